@@ -1,0 +1,68 @@
+#include "calculation.h"
+#include "fpu_settings.h"
+
+namespace calc {
+
+namespace {
+
+// Each operation clears the flags, runs one x87 instruction and reads the
+// status word inside a single asm statement, so the compiler can neither fold
+// the operation away nor move it out from between the clear and the test.
+// In these forms st(1) holds a and st(0) holds b; the popping variants leave
+// a OP b in st(0).
+struct Outcome {
+    Number value;
+    std::uint16_t flags;
+};
+
+#define CALC_X87_OPERATION(name, instruction)                                \
+    Outcome name(Number a, Number b)                                         \
+    {                                                                        \
+        Number result;                                                       \
+        std::uint16_t status;                                                \
+        asm volatile("fnclex\n\t" instruction "\n\tfnstsw %1"                \
+                     : "=t"(result), "=a"(status)                            \
+                     : "0"(b), "u"(a)                                        \
+                     : "st(1)");                                             \
+        return {result, static_cast<std::uint16_t>(status & 0x3F)};          \
+    }
+
+// GNU as spells the Intel "fsubp"/"fdivp" (st(1) OP st(0)) as fsubrp/fdivrp.
+CALC_X87_OPERATION(x87Add, "faddp")
+CALC_X87_OPERATION(x87Subtract, "fsubrp")
+CALC_X87_OPERATION(x87Multiply, "fmulp")
+CALC_X87_OPERATION(x87Divide, "fdivrp")
+
+#undef CALC_X87_OPERATION
+
+Outcome run(Number a, Number b, Operation operation)
+{
+    switch (operation) {
+    case Operation::Add: return x87Add(a, b);
+    case Operation::Subtract: return x87Subtract(a, b);
+    case Operation::Multiply: return x87Multiply(a, b);
+    case Operation::Divide: return x87Divide(a, b);
+    }
+    return x87Add(a, b);
+}
+
+}  // namespace
+
+Number ApplyOperation(Number a, Number b, Operation operation)
+{
+    const Outcome outcome = run(a, b, operation);
+    if ((outcome.flags & (kInvalidFlag | kZeroDivideFlag | kOverflowFlag)) == 0) {
+        clearFlags();
+        return outcome.value;
+    }
+    restoreFloatingPointSettings();
+    // 0/0 raises only invalid, x/0 only zero-divide; overflow comes with
+    // inexact, which is masked and ignored.
+    if (outcome.flags & kInvalidFlag)
+        throw EInvalidOp("Invalid floating point operation");
+    if (outcome.flags & kZeroDivideFlag)
+        throw EZeroDivide("Floating point division by zero");
+    throw EOverflow("Floating point overflow");
+}
+
+}  // namespace calc

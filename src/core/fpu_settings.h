@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+
+namespace calc {
+
+// The x87 settings of the process: 64-bit precision, rounding to nearest with
+// ties to even, and every exception masked. Unmasked traps would also fire
+// inside the toolkit, font and graphics code, so invalid operation, division
+// by zero and overflow are made failures by testing the condition flags after
+// each operation instead (see ApplyOperation).
+inline constexpr std::uint16_t kProcessControlWord = 0x133F;
+
+// Reading runs with the same precision and rounding and all conditions masked.
+inline constexpr std::uint16_t kReadingControlWord = 0x133F;
+
+// Condition flags of the x87 status word.
+inline constexpr std::uint16_t kInvalidFlag = 0x01;
+inline constexpr std::uint16_t kZeroDivideFlag = 0x04;
+inline constexpr std::uint16_t kOverflowFlag = 0x08;
+
+inline std::uint16_t controlWord()
+{
+    std::uint16_t word;
+    asm volatile("fnstcw %0" : "=m"(word));
+    return word;
+}
+
+inline void setControlWord(std::uint16_t word)
+{
+    asm volatile("fldcw %0" : : "m"(word));
+}
+
+inline std::uint16_t statusFlags()
+{
+    std::uint16_t word;
+    asm volatile("fnstsw %0" : "=a"(word));
+    return word & 0x3F;
+}
+
+inline void clearFlags()
+{
+    asm volatile("fnclex");
+}
+
+// Called once at start, before any window exists.
+inline void establishFloatingPointSettings()
+{
+    setControlWord(kProcessControlWord);
+    clearFlags();
+}
+
+// After a failed operation: the start settings again, with no flag left set.
+inline void restoreFloatingPointSettings()
+{
+    establishFloatingPointSettings();
+}
+
+}  // namespace calc
