@@ -1,0 +1,210 @@
+#include "exact_reference.h"
+
+#include <cstring>
+
+namespace reference {
+
+namespace {
+
+const mpz_class kTwo = 2;
+
+mpz_class powerOf(unsigned long base, unsigned long exponent)
+{
+    mpz_class result;
+    mpz_ui_pow_ui(result.get_mpz_t(), base, exponent);
+    return result;
+}
+
+mpq_class powerOfTwo(long exponent)
+{
+    mpq_class result = 1;
+    if (exponent >= 0)
+        result.get_num() <<= exponent;
+    else
+        result.get_den() <<= -exponent;
+    return result;
+}
+
+const mpq_class &largestNumber()
+{
+    static const mpq_class largest = mpq_class(powerOf(2, 64) - 1) * powerOfTwo(16383 - 63);
+    return largest;
+}
+
+// floor(log2(x)) for x > 0.
+long binaryExponent(const mpq_class &x)
+{
+    long e = static_cast<long>(mpz_sizeinbase(x.get_num_mpz_t(), 2)) -
+             static_cast<long>(mpz_sizeinbase(x.get_den_mpz_t(), 2));
+    while (powerOfTwo(e) > x)
+        --e;
+    while (powerOfTwo(e + 1) <= x)
+        ++e;
+    return e;
+}
+
+// floor(x) and whether the rest is below, at or above one half.
+mpz_class roundHalfEven(const mpq_class &x)
+{
+    mpz_class whole;
+    mpz_fdiv_q(whole.get_mpz_t(), x.get_num_mpz_t(), x.get_den_mpz_t());
+    const mpq_class rest = x - mpq_class(whole);
+    const int versusHalf = cmp(rest, mpq_class(1, 2));
+    if (versusHalf > 0 || (versusHalf == 0 && mpz_odd_p(whole.get_mpz_t())))
+        ++whole;
+    return whole;
+}
+
+std::optional<Exact> rounded(const mpq_class &exact, bool negativeWhenZero)
+{
+    const auto value = roundToNumber(exact);
+    if (!value)
+        return std::nullopt;
+    return Exact{*value, *value == 0 && negativeWhenZero};
+}
+
+mpq_class tablePower(unsigned long k)
+{
+    return *roundToNumber(mpq_class(powerOf(10, k)));
+}
+
+}  // namespace
+
+std::optional<mpq_class> roundToNumber(const mpq_class &exact)
+{
+    if (exact == 0)
+        return mpq_class(0);
+    const mpq_class magnitude = abs(exact);
+    const long quantum = std::max(binaryExponent(magnitude) - 63, -16445L);
+    const mpq_class result = mpq_class(roundHalfEven(magnitude / powerOfTwo(quantum))) * powerOfTwo(quantum);
+    if (result > largestNumber())
+        return std::nullopt;
+    return exact < 0 ? mpq_class(-result) : result;
+}
+
+std::optional<Exact> readValue(const OperandParts &parts)
+{
+    mpq_class m = 0;
+    for (const char digit : parts.integerDigits + parts.fractionDigits) {
+        auto times10 = roundToNumber(m * 10);
+        if (!times10)
+            return std::nullopt;
+        auto plusDigit = roundToNumber(*times10 + (digit - '0'));
+        if (!plusDigit)
+            return std::nullopt;
+        m = *plusDigit;
+    }
+    const long n = parts.exponent - static_cast<long>(parts.fractionDigits.size());
+    mpq_class value = m;
+    if (n <= -5120) {
+        value = 0;
+    } else if (n != 0) {
+        const unsigned long p = static_cast<unsigned long>(n > 0 ? n : -n);
+        for (const unsigned long k : {p % 32, 32 * ((p / 32) % 16), 512 * (p / 512)}) {
+            if (k == 0)
+                continue;
+            const mpq_class exact = n > 0 ? mpq_class(value * tablePower(k)) : mpq_class(value / tablePower(k));
+            const auto step = roundToNumber(exact);
+            if (!step)
+                return std::nullopt;
+            value = *step;
+        }
+    }
+    return Exact{parts.negative ? mpq_class(-value) : value, parts.negative && value == 0};
+}
+
+Outcome apply(const Exact &a, const Exact &b, calc::Operation operation)
+{
+    const bool aNegative = a.value < 0 || a.negativeZero;
+    const bool bNegative = b.value < 0 || b.negativeZero;
+    mpq_class exact;
+    bool negativeZero = false;  // the sign a zero result takes
+    switch (operation) {
+    case calc::Operation::Add:
+        exact = a.value + b.value;
+        negativeZero = a.value == 0 && b.value == 0 ? aNegative && bNegative : exact < 0;
+        break;
+    case calc::Operation::Subtract:
+        exact = a.value - b.value;
+        negativeZero = a.value == 0 && b.value == 0 ? aNegative && !bNegative : exact < 0;
+        break;
+    case calc::Operation::Multiply:
+        exact = a.value * b.value;
+        negativeZero = aNegative != bNegative;
+        break;
+    case calc::Operation::Divide:
+        if (b.value == 0)
+            return {std::nullopt, a.value == 0 ? "EInvalidOp" : "EZeroDivide"};
+        exact = a.value / b.value;
+        negativeZero = aNegative != bNegative;
+        break;
+    }
+    auto result = rounded(exact, negativeZero);
+    if (!result)
+        return {std::nullopt, "EOverflow"};
+    return {result, ""};
+}
+
+std::string numberText(const Exact &number, const std::string &separator)
+{
+    const mpq_class magnitude = abs(number.value);
+    if (magnitude < powerOfTwo(-16382))
+        return "0";
+    // Decimal exponent x with 10^(x-1) <= magnitude < 10^x.
+    long x = static_cast<long>(binaryExponent(magnitude) * 0.30103) + 1;
+    auto scale = [](long s) {
+        return s >= 0 ? mpq_class(powerOf(10, s)) : mpq_class(1, powerOf(10, -s));
+    };
+    while (magnitude >= scale(x))
+        ++x;
+    while (magnitude < scale(x - 1))
+        --x;
+    mpz_class d18 = roundHalfEven(magnitude * scale(18 - x));
+    if (d18 == powerOf(10, 18)) {
+        d18 = powerOf(10, 17);
+        ++x;
+    }
+    std::string digits = d18.get_str();
+    // The 16th digit decides the second rounding.
+    mpz_class d15(digits.substr(0, 15));
+    if (digits[15] >= '5')
+        ++d15;
+    digits = d15.get_str();
+    if (digits.size() == 16) {
+        digits.pop_back();
+        ++x;
+    }
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    std::string out = number.value < 0 ? "-" : "";
+    const long k = static_cast<long>(digits.size());
+    if (x > 15 || x < -3) {
+        out += digits.substr(0, 1);
+        if (k > 1)
+            out += separator + digits.substr(1);
+        out += "E" + std::to_string(x - 1);
+    } else if (x >= 1) {
+        std::string whole = digits.substr(0, std::min(k, x)) + std::string(std::max(0L, x - k), '0');
+        out += whole;
+        if (k > x)
+            out += separator + digits.substr(x);
+    } else {
+        out += "0" + separator + std::string(-x, '0') + digits;
+    }
+    return out;
+}
+
+mpq_class exactValueOf(calc::Number value)
+{
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    std::memcpy(&significand, &value, 8);
+    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + 8, 2);
+    const int biased = signAndExponent & 0x7FFF;
+    mpz_class m;
+    mpz_import(m.get_mpz_t(), 1, 1, sizeof significand, 0, 0, &significand);
+    const mpq_class magnitude = mpq_class(m) * powerOfTwo((biased == 0 ? 1 : biased) - 16383 - 63);
+    return (signAndExponent & 0x8000) ? mpq_class(-magnitude) : magnitude;
+}
+
+}  // namespace reference

@@ -1,0 +1,50 @@
+#pragma once
+
+// A slow, plainly correct model of the calculation step on exact rationals
+// (GMP), against which the fast core is checked on generated cases. It shares
+// no code with the core: every rounding here is done from first principles on
+// the exact value.
+
+#include <gmpxx.h>
+
+#include <optional>
+#include <string>
+
+#include "number.h"
+
+namespace reference {
+
+// An exact Number: its value, and the sign for zero.
+struct Exact {
+    mpq_class value;
+    bool negativeZero = false;
+};
+
+// The operand parts a generated text is made of.
+struct OperandParts {
+    bool negative = false;
+    std::string integerDigits;
+    std::string fractionDigits;
+    long exponent = 0;
+};
+
+// Rounds to the nearest Number (64 significant bits, subnormals down to
+// 2^-16445, ties to even); nullopt when the rounded magnitude exceeds the
+// largest Number.
+std::optional<mpq_class> roundToNumber(const mpq_class &exact);
+
+// The value of an accepted text; nullopt when reading rejects it by overflow.
+std::optional<Exact> readValue(const OperandParts &parts);
+
+// The result, or the name of the failure class.
+struct Outcome {
+    std::optional<Exact> value;
+    std::string failure;
+};
+Outcome apply(const Exact &a, const Exact &b, calc::Operation operation);
+
+std::string numberText(const Exact &value, const std::string &separator);
+
+mpq_class exactValueOf(calc::Number value);
+
+}  // namespace reference

@@ -1,0 +1,172 @@
+// The core against the exact reference on generated cases: every reading,
+// every operation and every printing must agree to the last bit and digit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <random>
+
+#include "calculation.h"
+#include "exact_reference.h"
+#include "fpu_settings.h"
+
+namespace {
+
+using reference::Exact;
+using reference::OperandParts;
+
+std::string digitsOf(std::mt19937_64 &random, std::size_t count)
+{
+    std::string digits;
+    for (std::size_t i = 0; i < count; ++i)
+        digits += static_cast<char>('0' + random() % 10);
+    return digits;
+}
+
+// Operands spread over the whole range, with a bias towards the places where
+// faults hide: long mantissas, the ends of the range and the subnormals.
+OperandParts randomOperand(std::mt19937_64 &random)
+{
+    OperandParts parts;
+    parts.negative = random() % 2;
+    const std::size_t integerLength = random() % 4 == 0 ? random() % 45 : random() % 20;
+    const std::size_t fractionLength = random() % 3 == 0 ? random() % 45 : random() % 6;
+    parts.integerDigits = digitsOf(random, integerLength);
+    parts.fractionDigits = digitsOf(random, fractionLength);
+    if (parts.integerDigits.empty() && parts.fractionDigits.empty())
+        parts.integerDigits = "7";
+    switch (random() % 4) {
+    case 0: parts.exponent = 0; break;
+    case 1: parts.exponent = static_cast<long>(random() % 60) - 30; break;
+    case 2: parts.exponent = static_cast<long>(random() % 9999) - 4999; break;
+    default: {  // near the ends of the range
+        const long ends[] = {4932, -4932, -4951, -4940, 4900, -4900};
+        parts.exponent = ends[random() % 6] + static_cast<long>(random() % 41) - 20 -
+                         static_cast<long>(integerLength);
+        parts.exponent = std::clamp(parts.exponent, -4999L, 4999L);
+    }
+    }
+    return parts;
+}
+
+std::string textOf(const OperandParts &parts)
+{
+    std::string text = parts.negative ? "-" : "";
+    text += parts.integerDigits;
+    if (!parts.fractionDigits.empty())
+        text += "." + parts.fractionDigits;
+    if (parts.exponent != 0)
+        text += "e" + std::to_string(parts.exponent);
+    return text;
+}
+
+struct CoreRead {
+    bool accepted;
+    calc::Number value;
+};
+
+CoreRead coreRead(const std::string &text)
+{
+    try {
+        return {true, calc::ReadNumber(text)};
+    } catch (const calc::EConvertError &) {
+        return {false, 0};
+    }
+}
+
+class ReferenceAgreement : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        calc::establishFloatingPointSettings();
+        calc::setDecimalSeparator(".");
+    }
+};
+
+TEST_F(ReferenceAgreement, ReadingApplyingAndPrinting)
+{
+    std::mt19937_64 random(20261218);
+    int accepted = 0, failures = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const OperandParts partsA = randomOperand(random), partsB = randomOperand(random);
+        const std::string textA = textOf(partsA), textB = textOf(partsB);
+        SCOPED_TRACE(textA + " / " + textB);
+        const auto expectedA = reference::readValue(partsA), expectedB = reference::readValue(partsB);
+        const CoreRead a = coreRead(textA), b = coreRead(textB);
+        ASSERT_EQ(a.accepted, expectedA.has_value());
+        ASSERT_EQ(b.accepted, expectedB.has_value());
+        if (!a.accepted || !b.accepted)
+            continue;
+        ++accepted;
+        ASSERT_EQ(reference::exactValueOf(a.value), expectedA->value);
+        ASSERT_EQ(std::signbit(a.value), expectedA->value < 0 || expectedA->negativeZero);
+        ASSERT_EQ(calc::NumberText(a.value), reference::numberText(*expectedA, "."));
+
+        const auto operation = static_cast<calc::Operation>(random() % 4);
+        const reference::Outcome expected = reference::apply(*expectedA, *expectedB, operation);
+        try {
+            const calc::Number result = calc::ApplyOperation(a.value, b.value, operation);
+            ASSERT_TRUE(expected.value) << "expected " << expected.failure;
+            ASSERT_EQ(reference::exactValueOf(result), expected.value->value);
+            ASSERT_EQ(std::signbit(result), expected.value->value < 0 || expected.value->negativeZero);
+            ASSERT_EQ(calc::NumberText(result), reference::numberText(*expected.value, "."));
+        } catch (const calc::EMathError &failure) {
+            ++failures;
+            ASSERT_EQ(failure.className(), expected.failure);
+        }
+    }
+    // The generator must reach both outcomes often enough to mean something.
+    EXPECT_GT(accepted, 1000);
+    EXPECT_GT(failures, 50);
+}
+
+// Printing on values built bit by bit, where the 18- and 15-digit roundings
+// meet ties and powers of ten.
+TEST_F(ReferenceAgreement, PrintingOfChosenBitPatterns)
+{
+    std::mt19937_64 random(7);
+    std::vector<calc::Number> values;
+    for (int exponent = -16382; exponent <= 16383; exponent += 1 + static_cast<int>(random() % 7))
+        values.push_back(std::ldexp(static_cast<calc::Number>(random() | (1ull << 63)), exponent - 63));
+    // Integers with 19 and 20 digits ending in 5: exact ties at the 18th digit.
+    for (int i = 0; i < 500; ++i) {
+        const std::uint64_t tie = (random() % 1'700'000'000'000'000'000ull) / 10 * 10 + 5;
+        values.push_back(static_cast<calc::Number>(tie));
+        values.push_back(static_cast<calc::Number>(tie) * 1024);
+    }
+    // Powers of ten and their neighbours, and the 16th-digit boundary.
+    for (int k = -4931; k <= 4932; k += 1) {
+        const calc::Number p = calc::ReadNumber("1e" + std::to_string(k));
+        values.push_back(p);
+        values.push_back(std::nextafter(p, 0.0L));
+        values.push_back(std::nextafter(p, HUGE_VALL));
+    }
+    for (const char *text : {"999999999999999.5", "999999999999999.4999", "0.99999999999999949999",
+                             "1.18973149535723e4932", "3.36210314311209351e-4932"})
+        values.push_back(calc::ReadNumber(text));
+    values.push_back(std::numeric_limits<calc::Number>::max());
+    values.push_back(std::numeric_limits<calc::Number>::min());
+    values.push_back(std::numeric_limits<calc::Number>::denorm_min());
+
+    for (const calc::Number value : values) {
+        if (std::isinf(value) || value == 0)
+            continue;
+        const Exact exact{reference::exactValueOf(value)};
+        ASSERT_EQ(calc::NumberText(value), reference::numberText(exact, ".")) << std::hexfloat << value;
+        ASSERT_EQ(calc::NumberText(-value), reference::numberText({-exact.value}, ".")) << std::hexfloat << value;
+    }
+}
+
+TEST(ExactReference, RoundsTiesToEvenAndKnowsTheRange)
+{
+    // 2^64 + 1 lies halfway between two Numbers and goes to the even one.
+    mpz_class two64;
+    mpz_ui_pow_ui(two64.get_mpz_t(), 2, 64);
+    EXPECT_EQ(*reference::roundToNumber(mpq_class(two64 + 1)), mpq_class(two64));
+    EXPECT_EQ(*reference::roundToNumber(mpq_class(two64 + 3)), mpq_class(two64 + 4));
+    EXPECT_EQ(reference::exactValueOf(std::numeric_limits<calc::Number>::max()),
+              *reference::roundToNumber(reference::exactValueOf(std::numeric_limits<calc::Number>::max())));
+    EXPECT_FALSE(reference::roundToNumber(reference::exactValueOf(std::numeric_limits<calc::Number>::max()) * 2));
+}
+
+}  // namespace
