@@ -5,9 +5,12 @@ namespace calc {
 
 namespace {
 
-// Each operation clears the flags, runs one x87 instruction and reads the
-// status word inside a single asm statement, so the compiler can neither fold
-// the operation away nor move it out from between the clear and the test.
+// Each operation runs one x87 instruction and reads the status word inside
+// a single asm statement, so the compiler can neither fold the operation away
+// nor move it past the test. The flags are sticky: a failure flag still set
+// from earlier would hide this operation's own, so one is cleared first; the
+// other flags (inexact, underflow, denormal) are harmless and left alone,
+// since clearing them costs a serialising fnclex on every calculation.
 // In these forms st(1) holds a and st(0) holds b; the popping variants leave
 // a OP b in st(0).
 struct Outcome {
@@ -20,11 +23,11 @@ struct Outcome {
     {                                                                        \
         Number result;                                                       \
         std::uint16_t status;                                                \
-        asm volatile("fnclex\n\t" instruction "\n\tfnstsw %1"                \
+        asm volatile(instruction "\n\tfnstsw %1"                              \
                      : "=t"(result), "=a"(status)                            \
                      : "0"(b), "u"(a)                                        \
                      : "st(1)");                                             \
-        return {result, static_cast<std::uint16_t>(status & 0x3F)};          \
+        return {result, static_cast<std::uint16_t>(status & kFailureFlags)}; \
     }
 
 // GNU as spells the Intel "fsubp"/"fdivp" (st(1) OP st(0)) as fsubrp/fdivrp.
@@ -50,11 +53,11 @@ Outcome run(Number a, Number b, Operation operation)
 
 Number ApplyOperation(Number a, Number b, Operation operation)
 {
-    const Outcome outcome = run(a, b, operation);
-    if ((outcome.flags & (kInvalidFlag | kZeroDivideFlag | kOverflowFlag)) == 0) {
+    if (statusFlags() & kFailureFlags)
         clearFlags();
+    const Outcome outcome = run(a, b, operation);
+    if (outcome.flags == 0)
         return outcome.value;
-    }
     restoreFloatingPointSettings();
     // 0/0 raises only invalid, x/0 only zero-divide; overflow comes with
     // inexact, which is masked and ignored.

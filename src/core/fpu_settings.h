@@ -14,10 +14,12 @@ inline constexpr std::uint16_t kProcessControlWord = 0x133F;
 // Reading runs with the same precision and rounding and all conditions masked.
 inline constexpr std::uint16_t kReadingControlWord = 0x133F;
 
-// Condition flags of the x87 status word.
+// The condition flags that are failures; the others (denormal operand,
+// underflow, inexact) quietly give the default result.
 inline constexpr std::uint16_t kInvalidFlag = 0x01;
 inline constexpr std::uint16_t kZeroDivideFlag = 0x04;
 inline constexpr std::uint16_t kOverflowFlag = 0x08;
+inline constexpr std::uint16_t kFailureFlags = kInvalidFlag | kZeroDivideFlag | kOverflowFlag;
 
 inline std::uint16_t controlWord()
 {
@@ -31,6 +33,7 @@ inline void setControlWord(std::uint16_t word)
     asm volatile("fldcw %0" : : "m"(word));
 }
 
+// The six condition flags of the x87 status word.
 inline std::uint16_t statusFlags()
 {
     std::uint16_t word;

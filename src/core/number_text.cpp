@@ -51,21 +51,41 @@ Digits15 roundTo15Digits(Decimal18 decimal)
     return digits;
 }
 
-void appendExponent(std::string &out, int power)
-{
-    out += 'E';
-    if (power < 0)
-        out += '-';
-    char reversed[8];
-    int length = 0;
-    unsigned magnitude = static_cast<unsigned>(power < 0 ? -power : power);
-    do {
-        reversed[length++] = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (length > 0)
-        out += reversed[--length];
-}
+// The longest text: "-", 15 digits, a separator of up to four bytes, "E-4932".
+class TextBuffer {
+public:
+    void append(char c) { bytes_[length_++] = c; }
+    void append(std::string_view text)
+    {
+        std::memcpy(bytes_ + length_, text.data(), text.size());
+        length_ += text.size();
+    }
+    void appendZeros(std::size_t count)
+    {
+        std::memset(bytes_ + length_, '0', count);
+        length_ += count;
+    }
+    void appendExponent(int power)
+    {
+        append('E');
+        if (power < 0)
+            append('-');
+        char reversed[8];
+        int count = 0;
+        unsigned magnitude = static_cast<unsigned>(power < 0 ? -power : power);
+        do {
+            reversed[count++] = static_cast<char>('0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        while (count > 0)
+            append(reversed[--count]);
+    }
+    std::string text() const { return {bytes_, length_}; }
+
+private:
+    char bytes_[40];
+    std::size_t length_ = 0;
+};
 
 }  // namespace
 
@@ -83,33 +103,32 @@ std::string NumberText(Number value)
     const std::string_view significant(digits.text, static_cast<std::size_t>(digits.count));
     const int x = digits.exponent;
 
-    std::string out;
-    out.reserve(32);
+    TextBuffer out;
     if (bits.signAndExponent & 0x8000)
-        out += '-';
+        out.append('-');
     if (x > 15 || x < -3) {
-        out += significant[0];
+        out.append(significant[0]);
         if (digits.count > 1) {
-            out += separator;
-            out += significant.substr(1);
+            out.append(separator);
+            out.append(significant.substr(1));
         }
-        appendExponent(out, x - 1);
+        out.appendExponent(x - 1);
     } else if (x >= 1) {
         const auto whole = static_cast<std::size_t>(x);
-        out += significant.substr(0, whole);
+        out.append(significant.substr(0, whole));
         if (significant.size() < whole)
-            out.append(whole - significant.size(), '0');
+            out.appendZeros(whole - significant.size());
         else if (significant.size() > whole) {
-            out += separator;
-            out += significant.substr(whole);
+            out.append(separator);
+            out.append(significant.substr(whole));
         }
     } else {
-        out += '0';
-        out += separator;
-        out.append(static_cast<std::size_t>(-x), '0');
-        out += significant;
+        out.append('0');
+        out.append(separator);
+        out.appendZeros(static_cast<std::size_t>(-x));
+        out.append(significant);
     }
-    return out;
+    return out.text();
 }
 
 }  // namespace calc

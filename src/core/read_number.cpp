@@ -10,15 +10,18 @@ namespace {
 
 #include "read_powers.inc"
 
-// Reading runs under its own x87 settings and hands back the ones it found,
-// with every condition flag clear, however it ends.
+// Reading runs under its own x87 settings and hands back the ones it found.
 class ReadingSettings {
 public:
-    ReadingSettings() : found_(controlWord()) { setControlWord(kReadingControlWord); }
+    ReadingSettings() : found_(controlWord())
+    {
+        if (found_ != kReadingControlWord)
+            setControlWord(kReadingControlWord);
+    }
     ~ReadingSettings()
     {
-        setControlWord(found_);
-        clearFlags();
+        if (found_ != kReadingControlWord)
+            setControlWord(found_);
     }
     ReadingSettings(const ReadingSettings &) = delete;
     ReadingSettings &operator=(const ReadingSettings &) = delete;
@@ -74,8 +77,14 @@ Number scaleByPowerOfTen(Number value, std::int64_t power)
     return value;
 }
 
+// Reading can raise no invalid operation or division by zero, and an
+// overflow always ends in rejection, so an accepted text leaves no failure
+// flag behind; a rejected one clears what its overflow set. The sticky
+// inexact and underflow flags of a good read stay, as clearing them costs a
+// serialising fnclex on every read and nothing depends on them.
 [[noreturn]] void reject(std::string_view text)
 {
+    clearFlags();
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';

@@ -239,16 +239,28 @@ TEST(DecimalSeparator, OneCharacterElseFullStop)
     calc::setDecimalSeparator(".");
 }
 
-TEST_F(CalculateTest, FailedArithmeticLeavesTheSettingsAsAtStart)
+TEST_F(CalculateTest, FailuresLeaveTheSettingsAsAtStart)
 {
     const std::uint16_t atStart = calc::controlWord();
-    for (const Case &failing : {Case{"1", Div, "0", ""}, Case{"0", Div, "0", ""}, Case{"1e4000", Mul, "1e4000", ""},
-                                Case{"bad", Add, "1", ""}}) {
+    for (const Case &failing : {Case{"1", Div, "0", ""}, Case{"0", Div, "0", ""}, Case{"1e4000", Mul, "1e4000", ""}}) {
         outcome(failing);
         EXPECT_EQ(calc::controlWord(), atStart);
         EXPECT_EQ(calc::statusFlags(), 0);
         EXPECT_EQ(calc::Calculate("2", "3", Div), "0.666666666666667");
     }
+    // A rejected text leaves no failure flag behind, not even an overflow.
+    outcome(Case{"1e4999", Add, "1", ""});
+    EXPECT_EQ(calc::controlWord(), atStart);
+    EXPECT_EQ(calc::statusFlags() & calc::kFailureFlags, 0);
+}
+
+TEST_F(CalculateTest, StaleFailureFlagsDoNotFailTheNextOperation)
+{
+    volatile calc::Number zero = 0;
+    volatile calc::Number stale = 1 / zero;  // leaves the zero-divide flag set
+    (void)stale;
+    ASSERT_NE(calc::statusFlags() & calc::kZeroDivideFlag, 0);
+    EXPECT_EQ(calc::Calculate("1", "4", Div), "0.25");
 }
 
 TEST_F(CalculateTest, ReadingRestoresTheSettingsItFound)
@@ -259,7 +271,7 @@ TEST_F(CalculateTest, ReadingRestoresTheSettingsItFound)
     EXPECT_EQ(calc::controlWord(), other);
     EXPECT_THROW(calc::ReadNumber("1e4999"), calc::EConvertError);
     EXPECT_EQ(calc::controlWord(), other);
-    EXPECT_EQ(calc::statusFlags(), 0);
+    EXPECT_EQ(calc::statusFlags() & calc::kFailureFlags, 0);
     calc::establishFloatingPointSettings();
 }
 

@@ -1,0 +1,78 @@
+// Calculate against the C library doing the same work (strtold on both texts,
+// the operation, snprintf "%.17Le"), case by case in one run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "calculation.h"
+#include "fpu_settings.h"
+
+namespace {
+
+struct Case {
+    const char *name;
+    const char *first;
+    const char *second;
+    calc::Operation operation;
+};
+
+const Case kCases[] = {
+    {"short", "0.1", "0.2", calc::Operation::Add},
+    {"long_mantissas", "1234567890123456789012345678901234567890",
+     "0.9876543210987654321098765432109876543210", calc::Operation::Multiply},
+    {"tiny_exponent", "1e-4000", "3", calc::Operation::Divide},
+    {"huge_exponent", "1e4900", "7", calc::Operation::Multiply},
+    {"subnormal_result", "1e-4940", "1", calc::Operation::Multiply},
+    {"fail_convert", "12x", "1", calc::Operation::Add},
+    {"fail_zero_divide", "1", "0", calc::Operation::Divide},
+    {"fail_invalid", "0", "0", calc::Operation::Divide},
+    {"fail_overflow", "1e4000", "1e4000", calc::Operation::Multiply},
+};
+
+void calculate(benchmark::State &state, const Case &c)
+{
+    calc::establishFloatingPointSettings();
+    calc::setDecimalSeparator(".");
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(calc::Calculate(c.first, c.second, c.operation));
+        } catch (const calc::Exception &failure) {
+            benchmark::DoNotOptimize(failure.message().size());
+        }
+    }
+}
+
+long double apply(long double a, long double b, calc::Operation operation)
+{
+    switch (operation) {
+    case calc::Operation::Add: return a + b;
+    case calc::Operation::Subtract: return a - b;
+    case calc::Operation::Multiply: return a * b;
+    case calc::Operation::Divide: return a / b;
+    }
+    return 0;
+}
+
+void cLibrary(benchmark::State &state, const Case &c)
+{
+    char text[64];
+    for (auto _ : state) {
+        const long double a = std::strtold(c.first, nullptr);
+        const long double b = std::strtold(c.second, nullptr);
+        std::snprintf(text, sizeof text, "%.17Le", apply(a, b, c.operation));
+        benchmark::DoNotOptimize(text);
+    }
+}
+
+const int registered = [] {
+    for (const Case &c : kCases) {
+        benchmark::RegisterBenchmark((std::string("Calculate/") + c.name).c_str(), calculate, c);
+        benchmark::RegisterBenchmark((std::string("CLibrary/") + c.name).c_str(), cLibrary, c);
+    }
+    return 0;
+}();
+
+}  // namespace
+
+BENCHMARK_MAIN();
