@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs whatever Debian packages the build and the tests need and are not
+# yet installed (through sudo when not run as root). Idempotent and quiet
+# when nothing is missing.
+set -euo pipefail
+
+packages=(
+    # toolchain and build
+    g++ cmake ninja-build pkg-config
+    # the calculator's toolkit
+    qt6-base-dev libgl-dev
+    # tests, benchmarks, fuzzing and sanitizers
+    libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+    clang libclang-rt-14-dev locales
+    # window tests on a real X server, and the fonts they draw with
+    xvfb xauth python3-xlib fonts-dejavu-core
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+if ! "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then
+    "${as_root[@]}" apt-get update
+    "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi

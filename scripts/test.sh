@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Sets up the machine, builds everything and runs the whole suite: the
+# fuzzer for a bounded time, every test under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and every test in the release build last.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+jobs=$(nproc)
+
+scripts/setup.sh
+
+echo "== fuzzing Calculate for ${FUZZ_SECONDS:=60} s"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVYCHISLON_FUZZ=ON -DBUILD_TESTING=OFF \
+    -DVYCHISLON_BENCHMARKS=OFF -DVYCHISLON_GUI=OFF >/dev/null
+cmake --build build-fuzz --target fuzz_calculate
+corpus=$(mktemp -d)
+trap 'rm -rf "$corpus"' EXIT
+cp fuzz/corpus/* "$corpus"
+build-fuzz/fuzz/fuzz_calculate -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 \
+    "$corpus" 2>&1 | grep -E '^(stat::number_of_executed_units|Done|==|SUMMARY)' || true
+test "${PIPESTATUS[0]}" -eq 0
+
+echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYCHISLON_SANITIZE=ON \
+    -DVYCHISLON_BENCHMARKS=OFF >/dev/null
+cmake --build build-asan
+ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== tests"
+cmake -S . -B build -G Ninja >/dev/null
+cmake --build build
+ctest --test-dir build --output-on-failure -j "$jobs"
