@@ -35,6 +35,7 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "decimal_separator.h"
 #include "failures.h"
@@ -47,7 +48,18 @@ Number ApplyOperation(Number a, Number b, Operation operation);
 std::string NumberText(Number value);
 
 // ReadNumber on the first text, then on the second (so a bad first text is
-// the one reported), ApplyOperation, NumberText.
+// the one reported), ApplyOperation, NumberText. The second text is fetched
+// only once the first has been accepted, as the window reads its fields.
+template <class FetchSecond>
+    requires std::is_convertible_v<std::invoke_result_t<FetchSecond>, std::string_view>
+std::string Calculate(std::string_view first, FetchSecond fetchSecond, Operation operation)
+{
+    const Number a = ReadNumber(first);
+    const auto second = fetchSecond();
+    const Number b = ReadNumber(second);
+    return NumberText(ApplyOperation(a, b, operation));
+}
+
 std::string Calculate(std::string_view first, std::string_view second, Operation operation);
 
 }  // namespace calc

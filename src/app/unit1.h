@@ -1,0 +1,54 @@
+#pragma once
+
+#include "menus.h"
+#include "t_button.h"
+#include "t_check_box.h"
+#include "t_combo_box.h"
+#include "t_edit.h"
+#include "t_form.h"
+#include "t_label.h"
+#include "t_list_box.h"
+#include "t_radio_button.h"
+
+// The main window: two operand fields, the operation chosen by the radio
+// buttons or the drop-down list, a Calculate button for each way, the result
+// label and the log. It holds the operand texts, the chosen operation, the
+// result and the log only in its controls; the commands read them when they
+// run and keep no copy of their own.
+class TForm1 : public forms::TForm {
+    Q_OBJECT
+public:
+    TForm1();
+
+    forms::TEdit *Edit1;
+    forms::TEdit *Edit2;
+    forms::TButton *Button1;
+    forms::TLabel *Label1;
+    forms::TRadioButton *RadioButton1;
+    forms::TRadioButton *RadioButton2;
+    forms::TRadioButton *RadioButton3;
+    forms::TRadioButton *RadioButton4;
+    forms::TCheckBox *CheckBox1;
+    forms::TListBox *ListBox1;
+    forms::TMainMenu *MainMenu1;
+    forms::TPopupMenu *PopupMenu1;
+    forms::TMenuItem *N1;
+    forms::TMenuItem *N2;
+    forms::TMenuItem *N3;
+    forms::TMenuItem *N4;
+    forms::TMenuItem *N5;
+    forms::TMenuItem *N6;
+    forms::TMenuItem *N7;
+    forms::TComboBox *ComboBox1;
+    forms::TButton *Button2;
+    forms::TLabel *Label2;
+
+    void Button1Click(QObject *Sender);
+    void N5Click(QObject *Sender);
+    void N3Click(QObject *Sender);
+    void N7Click(QObject *Sender);
+    void Button2Click(QObject *Sender);
+    void Label2Click(QObject *Sender);
+};
+
+extern TForm1 *Form1;

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QApplication>
+#include <QPointer>
+#include <exception>
+#include <functional>
+#include <vector>
+
+namespace forms {
+
+class TForm;
+
+// The one application object: it establishes the floating-point settings and
+// the decimal separator, forms the application title from the program file's
+// name (also the application name, and so WM_CLASS) and sets the icon before
+// any window exists. It owns the forms from their creation to the end, runs
+// the loop, ends it when the main form closes, on SIGTERM or at the end of
+// the session, and shows every failure that leaves a handler in the error
+// box. The first form created is the main form.
+class TApplication : public QObject {
+    Q_OBJECT
+public:
+    TApplication(int &argc, char **argv, const QString &iconPath);
+    ~TApplication() override;
+
+    QString Title() const { return title_; }
+    TForm *MainForm() const { return mainForm_; }
+
+    template <class Form>
+    void CreateForm(Form *&reference)
+    {
+        auto *form = new Form();
+        reference = form;
+        forms_.push_back(form);
+        if (!mainForm_)
+            mainForm_ = form;
+    }
+
+    // Shows the main form as the start show command asks and runs the loop;
+    // then destroys the forms, the last created first. Returns the exit code.
+    int Run(int showCommand);
+    // Ends the loop once control returns to it.
+    void Terminate();
+
+    // The error display: one modal box with the failure's message.
+    void ShowException(const std::exception &failure);
+    // A failure while the windows are created: a box without owner.
+    void ShowStartupFailure(const std::exception &failure);
+
+    void showMainForm(int showCommand);
+    // Where the decimal symbol comes from; replaced by tests, since Linux
+    // announces no change of the regional settings.
+    void setDecimalSymbolSource(std::function<QString()> source);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void readDecimalSeparator();
+    void watchTerminationSignal();
+
+    // Established before the toolkit starts, so that no arithmetic ever runs
+    // under other settings.
+    struct FloatingPointSettings {
+        FloatingPointSettings();
+    } floatingPointSettings_;
+    QApplication qt_;
+    QString title_;
+    std::vector<TForm *> forms_;
+    TForm *mainForm_ = nullptr;
+    std::function<QString()> decimalSymbol_;
+};
+
+// The application object, valid while it exists.
+extern TApplication *Application;
+
+}  // namespace forms

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPushButton>
+
+namespace forms {
+
+// A push button with a picture left of its caption, both centred on the
+// button as one block. The glyph holds its images side by side; the first is
+// the enabled button's, and its pixels of the bottom-left pixel's colour are
+// drawn transparent so the button face shows through.
+class TBitBtn : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    void setCaption(const QString &caption) { setText(caption); }
+    void setGlyph(const QPixmap &glyph, int imageCount);
+};
+
+// The first of a glyph's images with its bottom-left colour made transparent.
+QPixmap transparentGlyph(const QPixmap &glyph, int imageCount);
+
+}  // namespace forms

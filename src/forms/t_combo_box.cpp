@@ -1,0 +1,96 @@
+#include "t_combo_box.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace forms {
+
+TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(8);
+    lineEdit()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, &TComboBox::setItemIndex);
+}
+
+void TComboBox::setItemIndex(int index)
+{
+    itemIndex_ = index >= 0 && index < count() ? index : -1;
+    if (itemIndex_ >= 0) {
+        setCurrentIndex(itemIndex_);
+        setEditText(itemText(itemIndex_));
+    }
+}
+
+bool TComboBox::completeWith(const QString &typed)
+{
+    QLineEdit *field = lineEdit();
+    const QString prefix =
+        (field->hasSelectedText() ? field->text().left(field->selectionStart()) : field->text()) + typed;
+    for (int i = 0; i < count(); ++i) {
+        const QString item = itemText(i);
+        if (!item.startsWith(prefix, Qt::CaseInsensitive))
+            continue;
+        itemIndex_ = i;
+        field->setText(prefix + item.mid(prefix.size()));
+        field->setSelection(static_cast<int>(field->text().size()),
+                            -static_cast<int>(item.size() - prefix.size()));
+        return true;
+    }
+    return false;
+}
+
+void TComboBox::step(int offset)
+{
+    if (count() == 0)
+        return;
+    setItemIndex(std::clamp(itemIndex_ < 0 ? 0 : itemIndex_ + offset, 0, count() - 1));
+    lineEdit()->selectAll();
+}
+
+bool TComboBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lineEdit() || event->type() != QEvent::KeyPress)
+        return QComboBox::eventFilter(watched, event);
+    auto *key = static_cast<QKeyEvent *>(event);
+    // Enter would make Qt look the field's text up among the items.
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+        return true;
+    if (key->key() == Qt::Key_Backspace) {
+        itemIndex_ = -1;
+        return false;  // the field deletes as usual
+    }
+    const QString typed = key->text();
+    const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
+                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    return printable && completeWith(typed);
+}
+
+void TComboBox::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_PageUp:
+        step(-1);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_PageDown:
+        if (event->modifiers() & Qt::AltModifier)
+            break;  // opens the drop-down part
+        step(+1);
+        return;
+    default:
+        break;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void TComboBox::wheelEvent(QWheelEvent *event)
+{
+    // The wheel would change Qt's own current index behind ItemIndex's back.
+    event->ignore();
+}
+
+}  // namespace forms

@@ -1,0 +1,181 @@
+#include "t_form.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+#include "t_application.h"
+
+namespace forms {
+
+TForm::TForm(const FormDescription &description)
+    : description_(description), scrollArea_(new QScrollArea(this)), clientArea_(new QWidget)
+{
+    setWindowTitle(QString::fromUtf8(description.caption));
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : description.pixelsPerInch;
+    QFont font(QString::fromUtf8(description.font.family));
+    font.setPixelSize(static_cast<int>(std::lround(description.font.pixelHeight * dpi / description.pixelsPerInch)));
+    clientArea_->setFont(font);
+    scale_ = static_cast<double>(QFontMetrics(font).height()) / description.textHeight;
+
+    // The window colour of the system, not the button face, behind every control.
+    QPalette palette = clientArea_->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    clientArea_->setPalette(palette);
+    clientArea_->setAutoFillBackground(true);
+    clientArea_->installEventFilter(this);
+
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setWidget(clientArea_);
+    setCentralWidget(scrollArea_);
+
+    move(description.outer.left, description.outer.top);
+    resize(description.outer.width, description.outer.height);
+}
+
+TForm::~TForm() = default;
+
+QRect TForm::scaled(const Bounds &bounds) const
+{
+    const auto edge = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
+    const int left = edge(bounds.left), top = edge(bounds.top);
+    return {left, top, edge(bounds.left + bounds.width) - left, edge(bounds.top + bounds.height) - top};
+}
+
+QFont TForm::scaledFont(const FontDescription &description) const
+{
+    QFont font(QString::fromUtf8(description.family));
+    font.setPixelSize(static_cast<int>(std::lround(description.pixelHeight * scale_)));
+    font.setBold(description.bold);
+    return font;
+}
+
+void TForm::adopt(QWidget *control, int tabOrder)
+{
+    control->installEventFilter(this);
+    if (tabOrder >= 0)
+        tabStops_.emplace_back(tabOrder, control);
+    else
+        control->setFocusPolicy(Qt::NoFocus);
+    updateClientExtent();
+}
+
+void TForm::finishCreation()
+{
+    std::sort(tabStops_.begin(), tabStops_.end());
+    for (std::size_t i = 1; i < tabStops_.size(); ++i)
+        setTabOrder(tabStops_[i - 1].second, tabStops_[i].second);
+    if (!tabStops_.empty())
+        tabStops_.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::updateClientExtent()
+{
+    QRect extent;
+    for (const QWidget *child : clientArea_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        extent |= child->geometry();
+    clientArea_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+int TForm::ShowModal()
+{
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    // Transient for the main window, so that the program keeps one taskbar entry.
+    if (TForm *main = Application ? Application->MainForm() : nullptr; main && main != this) {
+        winId();
+        windowHandle()->setTransientParent(main->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    hide();
+    if (previous)
+        previous->activateWindow();
+    return modalResult_;
+}
+
+void TForm::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != 0 && modalLoop_)
+        modalLoop_->quit();
+}
+
+void TForm::closeEvent(QCloseEvent *event)
+{
+    if (modalLoop_) {
+        event->ignore();
+        setModalResult(kCancelResult);
+        return;
+    }
+    if (Application && Application->MainForm() == this) {
+        // The window stays as it is until the loop has ended.
+        event->ignore();
+        Application->Terminate();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool TForm::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitOuterSize();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The stored size is the outer one. A window manager's frame is known only
+// once the window is mapped, so the client size is shrunk by it then, once.
+void TForm::fitOuterSize()
+{
+    if (outerSizeFitted_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    outerSizeFitted_ = true;
+    resize(QSize(description_.outer.width, description_.outer.height) - frame);
+}
+
+bool TForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        if (watched != clientArea_)
+            updateClientExtent();
+    } else if (event->type() == QEvent::ContextMenu && watched == clientArea_ && contextMenu_) {
+        // Requests reach the client area from every control that has no menu
+        // of its own; the text fields accept theirs on the way.
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        contextMenu_->popup(request->reason() == QContextMenuEvent::Keyboard
+                                ? clientArea_->mapToGlobal(QPoint(0, 0))
+                                : request->globalPos());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace forms

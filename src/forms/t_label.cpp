@@ -1,0 +1,74 @@
+#include "t_label.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+
+namespace forms {
+
+TLabel::TLabel(QWidget *parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setMargin(0);
+    setIndent(0);
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    setAccessibleName(caption);
+    fitToText();
+}
+
+void TLabel::setWrapWidth(int width)
+{
+    wrapWidth_ = width;
+    setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    fitToText();
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToText();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+QStringList TLabel::wrappedLines() const
+{
+    if (wrapWidth_ <= 0)
+        return {caption_};
+    const QFontMetrics metrics(font());
+    QStringList lines;
+    QString line;
+    for (const QString &word : caption_.split(u' ')) {
+        const QString candidate = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > wrapWidth_) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines;
+}
+
+void TLabel::fitToText()
+{
+    const QFontMetrics metrics(font());
+    const QStringList lines = wrappedLines();
+    int width = 0;
+    for (const QString &line : lines)
+        width = std::max(width, metrics.horizontalAdvance(line));
+    setText(lines.join(u'\n'));
+    resize(width, metrics.height() * static_cast<int>(lines.size()));
+}
+
+}  // namespace forms

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QLabel>
+
+namespace forms {
+
+// A label that fits its size to its text whenever the text or the font
+// changes; its left and top edges stay. On one line by default; with a wrap
+// width it breaks its text at blanks into lines no wider than that, takes the
+// width of its widest line and centres each line within it. It reports a
+// click, and its accessible name follows its caption so that a screen reader
+// hears each new text.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget *parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    void setWrapWidth(int width);
+
+signals:
+    void clicked();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    void fitToText();
+    QStringList wrappedLines() const;
+
+    QString caption_;
+    int wrapWidth_ = 0;  // 0: one line
+};
+
+}  // namespace forms
