@@ -120,6 +120,12 @@ int TApplication::Run(int showCommand)
 {
     showMainForm(showCommand);
     QApplication::exec();
+    DestroyForms();
+    return 0;
+}
+
+void TApplication::DestroyForms()
+{
     for (TForm *form : forms_)
         form->hide();
     while (!forms_.empty()) {
@@ -127,7 +133,6 @@ int TApplication::Run(int showCommand)
         forms_.pop_back();
     }
     mainForm_ = nullptr;
-    return 0;
 }
 
 void TApplication::Terminate()

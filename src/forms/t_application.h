@@ -41,6 +41,8 @@ public:
     int Run(int showCommand);
     // Ends the loop once control returns to it.
     void Terminate();
+    // Hides every form, then destroys them, the last created first.
+    void DestroyForms();
 
     // The error display: one modal box with the failure's message.
     void ShowException(const std::exception &failure);

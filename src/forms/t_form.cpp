@@ -35,6 +35,7 @@ TForm::TForm(const FormDescription &description)
     clientArea_->installEventFilter(this);
 
     scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setWidget(clientArea_);
     setCentralWidget(scrollArea_);

@@ -1,0 +1,326 @@
+// The layer's own rules, each on a small fixture: label fitting and
+// wrapping, the operand field, the drop-down list's ItemIndex, the list's
+// refusal, the scaling of a stored layout, the context menu and the close
+// rule of a window shown modally.
+#include <QtTest>
+
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <climits>
+
+#include "control_failures.h"
+#include "t_button.h"
+#include "t_combo_box.h"
+#include "t_edit.h"
+#include "t_form.h"
+#include "t_label.h"
+#include "t_list_box.h"
+#include "t_radio_button.h"
+#include "typing.h"
+
+namespace {
+
+constexpr forms::FormDescription kPlainForm{"Fixture", {10, 20, 300, 200}, {"DejaVu Sans", 11}};
+// Twice the stored font: text height 26 or so, so every edge scales.
+constexpr forms::FormDescription kLargeFontForm{"Large", {10, 20, 300, 200}, {"DejaVu Sans", 22}};
+constexpr forms::ControlDescription kField{"Field", {16, 24, 121, 21}, "", 0};
+constexpr forms::ControlDescription kButtonA{"ButtonA", {16, 72, 75, 25}, "A", 1};
+constexpr forms::ControlDescription kLabel{"Label", {5, 7, 61, 13}, "Text"};
+
+class Fixture : public forms::TForm {
+public:
+    explicit Fixture(const forms::FormDescription &description = kPlainForm) : TForm(description)
+    {
+        field = create<forms::TEdit>(kField);
+        button = create<forms::TButton>(kButtonA);
+        label = create<forms::TLabel>(kLabel);
+        finishCreation();
+    }
+    forms::TEdit *field;
+    forms::TButton *button;
+    forms::TLabel *label;
+};
+
+// A model that takes no new rows, as a list refusing a line does.
+class RefusingModel : public QStringListModel {
+public:
+    using QStringListModel::QStringListModel;
+    bool insertRows(int, int, const QModelIndex & = {}) override { return false; }
+};
+
+}  // namespace
+
+class TestControls : public QObject {
+    Q_OBJECT
+private slots:
+    void labelFitsItsTextOnOneLine();
+    void labelWrapsAtBlanksAndCentres();
+    void editHasNoLengthLimitAndSelectsAllOnTab();
+    void comboCompletion_data();
+    void comboCompletion();
+    void comboPickAndArrows();
+    void listAppendsAndReportsRefusal();
+    void listCutsLongLines();
+    void radioGroupTabStopIsTheCheckedButton();
+    void scalingMultipliesEveryEdge();
+    void scrollBarsWhenSmallerThanTheControls();
+    void contextMenuPlaces();
+    void closingAModalWindowOnlySetsTheResult();
+};
+
+void TestControls::labelFitsItsTextOnOneLine()
+{
+    Fixture form;
+    const QString text = QStringLiteral("Результат = 1.23456789012345E4932 and a long tail of words");
+    form.label->setCaption(text);
+    const QFontMetrics metrics(form.label->font());
+    QCOMPARE(form.label->pos(), QPoint(5, 7));
+    QCOMPARE(form.label->size(), QSize(metrics.horizontalAdvance(text), metrics.height()));
+    QCOMPARE(form.label->Caption(), text);
+    QCOMPARE(form.label->accessibleName(), text);
+}
+
+void TestControls::labelWrapsAtBlanksAndCentres()
+{
+    Fixture form;
+    const QString text = QStringLiteral("Программа \"Вычислон\" Создатель: Тармелин");
+    QFont font("DejaVu Sans");
+    font.setPixelSize(16);
+    form.label->setFont(font);
+    form.label->setCaption(text);
+    form.label->setWrapWidth(150);
+    const QFontMetrics metrics(font);
+    const QStringList lines = form.label->text().split(u'\n');
+    QVERIFY(lines.size() > 1);
+    QCOMPARE(lines.join(u' '), text);
+    int widest = 0;
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= 150 || !line.contains(u' '), qPrintable(line));
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    QCOMPARE(form.label->size(), QSize(widest, metrics.height() * int(lines.size())));
+    QCOMPARE(form.label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+}
+
+void TestControls::editHasNoLengthLimitAndSelectsAllOnTab()
+{
+    Fixture form;
+    QCOMPARE(form.field->maxLength(), INT_MAX);
+    const QString huge(100000, u'7');
+    form.field->setText(huge);
+    QCOMPARE(form.field->Text(), huge);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.button->setFocus();
+    form.field->setCursorPosition(0);
+    QTest::keyClick(form.button, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form.field);
+    QCOMPARE(form.field->selectedText(), huge);
+}
+
+void TestControls::comboCompletion_data()
+{
+    QTest::addColumn<QString>("keys");  // typed; "<" is Backspace, ">" is Delete
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("highlighted");
+    // The field starts as "Сложить" with position 0, all of it highlighted.
+    QTest::newRow("start of an item selects it") << "В" << 1 << "Вычесть" << "ычесть";
+    QTest::newRow("case ignored") << "у" << 2 << "умножить" << "множить";
+    QTest::newRow("more letters of the same") << "Ум" << 2 << "Умножить" << "ножить";
+    QTest::newRow("whole item") << "Разделить" << 3 << "Разделить" << "";
+    QTest::newRow("no match types plainly, index stays") << "Q" << 0 << "Q" << "";
+    QTest::newRow("match then no match") << "ВQ" << 1 << "ВQ" << "";
+    QTest::newRow("backspace leaves none selected") << "В<" << -1 << "В" << "";
+    QTest::newRow("typing after backspace matches again") << "В<ы" << 1 << "Вычесть" << "честь";
+    QTest::newRow("delete changes only the text") << "В>" << 1 << "В" << "";
+}
+
+void TestControls::comboCompletion()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, index);
+    QFETCH(QString, text);
+    QFETCH(QString, highlighted);
+    forms::TComboBox combo;
+    combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
+    combo.setItemIndex(0);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&combo));
+    combo.lineEdit()->selectAll();
+    for (const QChar key : keys) {
+        if (key == u'<')
+            QTest::keyClick(combo.lineEdit(), Qt::Key_Backspace);
+        else if (key == u'>')
+            QTest::keyClick(combo.lineEdit(), Qt::Key_Delete);
+        else
+            testing_support::typeText(combo.lineEdit(), QString(key));
+    }
+    QCOMPARE(combo.ItemIndex(), index);
+    QCOMPARE(combo.lineEdit()->text(), text);
+    QCOMPARE(combo.lineEdit()->selectedText(), highlighted);
+    QCOMPARE(combo.count(), 4);  // nothing typed becomes an item
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+    QCOMPARE(combo.ItemIndex(), index);  // Enter does not look the text up
+    QCOMPARE(combo.count(), 4);
+}
+
+void TestControls::comboPickAndArrows()
+{
+    forms::TComboBox combo;
+    combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
+    combo.setItemIndex(0);
+    combo.show();
+    QVERIFY(QTest::qWaitForWindowActive(&combo));
+    QTest::keyClick(combo.lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(combo.ItemIndex(), -1);
+    emit combo.activated(2);  // what picking from the drop-down part does
+    QCOMPARE(combo.ItemIndex(), 2);
+    QCOMPARE(combo.lineEdit()->text(), QStringLiteral("Умножить"));
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(combo.ItemIndex(), 3);
+    QTest::keyClick(&combo, Qt::Key_Down);
+    QCOMPARE(combo.ItemIndex(), 3);
+    QTest::keyClick(&combo, Qt::Key_Up);
+    QCOMPARE(combo.ItemIndex(), 2);
+    QCOMPARE(combo.lineEdit()->text(), QStringLiteral("Умножить"));
+}
+
+void TestControls::listAppendsAndReportsRefusal()
+{
+    forms::TListBox list;
+    list.append("first");
+    list.append("first");
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.line(1), QStringLiteral("first"));
+    QVERIFY(!list.selectionModel()->hasSelection());
+
+    list.setModel(new RefusingModel({"kept"}, &list));
+    try {
+        list.append("refused");
+        QFAIL("the refusal was not reported");
+    } catch (const forms::EListError &failure) {
+        QCOMPARE(QString::fromStdString(failure.message()), QStringLiteral("Unable to insert a line"));
+    }
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.line(0), QStringLiteral("kept"));
+}
+
+void TestControls::listCutsLongLines()
+{
+    forms::TListBox list;
+    list.resize(121, 97);
+    list.setLineHeight(13);
+    for (int i = 0; i < 20; ++i)
+        list.append(QString(200, u'W'));
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QVERIFY(!list.horizontalScrollBar()->isVisible());
+    QVERIFY(list.verticalScrollBar()->isVisible());
+    QCOMPARE(list.sizeHintForRow(0), 13);
+    QCOMPARE(list.verticalScrollBar()->value(), 0);  // a new line is not scrolled into view
+}
+
+void TestControls::radioGroupTabStopIsTheCheckedButton()
+{
+    QWidget parent;
+    forms::TRadioButton first(&parent), second(&parent);
+    first.setChecked(true);
+    QCOMPARE(first.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QCOMPARE(second.focusPolicy() & Qt::TabFocus, 0);
+    second.setChecked(true);
+    QVERIFY(!first.isChecked());
+    QCOMPARE(first.focusPolicy() & Qt::TabFocus, 0);
+    QCOMPARE(second.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+}
+
+void TestControls::scalingMultipliesEveryEdge()
+{
+    Fixture plain;
+    QCOMPARE(plain.scale(), 1.0);
+    QCOMPARE(plain.field->geometry(), QRect(16, 24, 121, 21));
+
+    Fixture large(kLargeFontForm);
+    QFont font("DejaVu Sans");
+    font.setPixelSize(22);
+    const double ratio = QFontMetrics(font).height() / 13.0;
+    QVERIFY(ratio > 1.5);
+    QCOMPARE(large.scale(), ratio);
+    const auto edge = [ratio](int v) { return int(std::lround(v * ratio)); };
+    QCOMPARE(large.field->geometry(),
+             QRect(QPoint(edge(16), edge(24)), QPoint(edge(16 + 121) - 1, edge(24 + 21) - 1)));
+    QCOMPARE(large.scaledFont({"Tahoma", 19, true}).pixelSize(), edge(19));
+    // The window's own place and outer size are not scaled.
+    QCOMPARE(large.pos(), QPoint(10, 20));
+    QCOMPARE(large.size(), QSize(300, 200));
+}
+
+void TestControls::scrollBarsWhenSmallerThanTheControls()
+{
+    Fixture form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *area = form.findChild<QScrollArea *>();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    form.resize(60, 50);
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible() && area->verticalScrollBar()->isVisible());
+    form.resize(600, 400);
+    QTRY_VERIFY(!area->horizontalScrollBar()->isVisible());
+    QCOMPARE(form.field->geometry(), QRect(16, 24, 121, 21));  // nothing is anchored
+    // A label that grows past the window brings them back.
+    form.label->setCaption(QString(300, u'W'));
+    QTRY_VERIFY(area->horizontalScrollBar()->isVisible());
+}
+
+void TestControls::contextMenuPlaces()
+{
+    Fixture form;
+    QMenu menu;
+    menu.addAction("Item");
+    form.setContextMenu(&menu);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QPoint onButton = form.button->mapToGlobal(QPoint(5, 5));
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(5, 5), onButton);
+    QApplication::sendEvent(form.button, &byMouse);
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), onButton);
+    menu.hide();
+
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(0, 0), form.button->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(form.button, &byKey);
+    QTRY_VERIFY(menu.isVisible());
+    QCOMPARE(menu.pos(), form.clientArea()->mapToGlobal(QPoint(0, 0)));
+    menu.hide();
+
+    // The text field keeps its own editing menu.
+    QContextMenuEvent inField(QContextMenuEvent::Mouse, QPoint(5, 5), form.field->mapToGlobal(QPoint(5, 5)));
+    QTimer::singleShot(0, [] {
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+    });
+    QApplication::sendEvent(form.field, &inField);
+    QVERIFY(!menu.isVisible());
+}
+
+void TestControls::closingAModalWindowOnlySetsTheResult()
+{
+    Fixture form;
+    QTimer::singleShot(0, &form, [&form] {
+        QVERIFY(form.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &form);
+        form.close();
+        QVERIFY(form.isVisible());  // closing only set the result
+    });
+    QCOMPARE(form.ShowModal(), forms::TForm::kCancelResult);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(form.ModalResult(), 2);
+}
+
+QTEST_MAIN(TestControls)
+#include "tst_controls.moc"
