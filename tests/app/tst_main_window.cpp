@@ -1,0 +1,459 @@
+// The main window driven as a user drives it: typing, clicks, menu items and
+// keys, reading back what the user would read, the error box included.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QScreen>
+#include <QWindow>
+
+#include "error_box_catcher.h"
+#include "failures.h"
+#include "form1_description.h"
+#include "start_show_command.h"
+#include "t_application.h"
+#include "typing.h"
+#include "unit1.h"
+#include "unit2.h"
+
+using testing_support::catchErrorBoxes;
+using testing_support::typeText;
+
+namespace {
+
+enum class Trigger { Button1, MenuN2, ContextN6, Button2 };
+
+void fire(Trigger trigger)
+{
+    switch (trigger) {
+    case Trigger::Button1: QTest::mouseClick(Form1->Button1, Qt::LeftButton); break;
+    case Trigger::MenuN2: Form1->N2->trigger(); break;
+    case Trigger::ContextN6: Form1->N6->trigger(); break;
+    case Trigger::Button2: QTest::mouseClick(Form1->Button2, Qt::LeftButton); break;
+    }
+}
+
+void retype(forms::TEdit *field, const QString &text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    typeText(field, text);
+}
+
+void enterOperands(const QString &first, const QString &second)
+{
+    retype(Form1->Edit1, first);
+    retype(Form1->Edit2, second);
+}
+
+// A click as the window system delivers it, so that a modal box can block it
+// (QTest's widget overloads hand the event straight to the widget).
+void clickAsTheWindowSystem(QWidget *widget)
+{
+    QWindow *window = widget->window()->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+const QString kPrefix = QStringLiteral("Результат = ");
+
+// Records the requests to open web addresses instead of opening a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsAsDescribed();
+    void tabVisitsTheTabStopsInOrder();
+    void radioButtonsFormOneGroup();
+    void calculates_data();
+    void calculates();
+    void logsOnlyTheRadioButtonWay();
+    void failuresShowOneBoxAndChangeNothing_data();
+    void failuresShowOneBoxAndChangeNothing();
+    void theWindowTakesNoInputWhileTheBoxIsUp();
+    void longMessagesKeepTheBoxOnTheScreen();
+    void noItemSelectedMeansNothingHappens();
+    void enterAndEscapePressNothing();
+    void aLongResultWidensTheLabelOnOneLine();
+    void contextMenuOfTheClientArea();
+    void accessibleNames();
+    void decimalSeparatorFollowsTheRegionalSettings();
+    void startShowCommand();
+    void startupFailureReport();
+    void linkOpensTheAuthorsAddressOncePerClick();
+};
+
+void TestMainWindow::init()
+{
+    forms::Application->CreateForm(Form1);
+    forms::Application->CreateForm(Form2);
+    forms::Application->showMainForm(forms::kShowDefault);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void TestMainWindow::cleanup()
+{
+    forms::Application->DestroyForms();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(
+        QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
+        [](const QWidget *w) { return w->isVisible(); }));
+}
+
+void TestMainWindow::startsAsDescribed()
+{
+    QCOMPARE(Form1->windowTitle(), QStringLiteral("Вычислон"));
+    QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(254, 118));
+    QCOMPARE(Form1->frameGeometry().size(), QSize(500, 292));  // no frame offscreen
+    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
+    QCOMPARE(Form1->Edit1->Text(), QString());
+    QCOMPARE(Form1->Edit2->Text(), QString());
+    QVERIFY(Form1->RadioButton1->Checked());
+    QCOMPARE(Form1->ComboBox1->ItemIndex(), 0);
+    QCOMPARE(Form1->ComboBox1->Text(), QStringLiteral("Сложить"));
+    QCOMPARE(Form1->ComboBox1->count(), 4);
+    QVERIFY(!Form1->CheckBox1->Checked());
+    QCOMPARE(Form1->ListBox1->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QVERIFY(!Form2->isVisible());
+
+    // Places below the menu bar, at the stored basis (DejaVu Sans measures 13).
+    QCOMPARE(Form1->Edit1->geometry(), QRect(16, 24, 121, 21));
+    QCOMPARE(Form1->Button2->geometry(), QRect(400, 16, 75, 19));
+    QCOMPARE(Form1->Label1->pos(), QPoint(16, 8));
+    QCOMPARE(Form1->Label2->Caption(), QStringLiteral("www.example.com"));
+    QVERIFY(Form1->Label2->font().bold());
+    QCOMPARE(Form1->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(Form1->Label2->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form1->MainMenu1->actions().size(), 2);
+    QCOMPARE(Form1->N1->text(), QStringLiteral("Файл"));
+    QCOMPARE(Form1->N1->menu()->actions(), (QList<QAction *>{Form1->N2, Form1->N3}));
+    QCOMPARE(Form1->N4->menu()->actions(), QList<QAction *>{Form1->N5});
+    QCOMPARE(Form1->PopupMenu1->actions(), (QList<QAction *>{Form1->N6, Form1->N7}));
+    QVERIFY(!Form1->Button1->autoDefault() && !Form1->Button2->autoDefault());
+}
+
+void TestMainWindow::tabVisitsTheTabStopsInOrder()
+{
+    Form1->RadioButton3->setChecked(true);
+    const QList<QWidget *> expected{Form1->Edit2, Form1->Button1, Form1->RadioButton3, Form1->CheckBox1,
+                                    Form1->ListBox1, Form1->ComboBox1, Form1->Button2, Form1->Edit1};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestMainWindow::radioButtonsFormOneGroup()
+{
+    QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton);
+    QVERIFY(Form1->RadioButton3->Checked());
+    QVERIFY(!Form1->RadioButton1->Checked());
+    QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton);
+    QVERIFY(Form1->RadioButton3->Checked());  // never none
+}
+
+void TestMainWindow::calculates_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("radio");  // 1 to 4
+    QTest::addColumn<int>("index");  // of the drop-down list
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("button") << "2" << "3" << 1 << 0 << Trigger::Button1 << "5";
+    QTest::newRow("file menu") << "2" << "3" << 1 << 0 << Trigger::MenuN2 << "5";
+    QTest::newRow("context menu") << "2" << "3" << 1 << 0 << Trigger::ContextN6 << "5";
+    QTest::newRow("list way") << "2" << "3" << 1 << 0 << Trigger::Button2 << "5";
+    QTest::newRow("first is the left operand") << "1" << "3" << 2 << 0 << Trigger::Button1 << "-2";
+    QTest::newRow("divide") << "8" << "2" << 4 << 0 << Trigger::Button1 << "4";
+    // Each way follows its own selector only.
+    QTest::newRow("radio ignores the list") << "6" << "3" << 3 << 3 << Trigger::Button1 << "18";
+    QTest::newRow("list ignores the radios") << "6" << "3" << 3 << 3 << Trigger::Button2 << "2";
+    QTest::newRow("menu ignores the list") << "6" << "3" << 2 << 0 << Trigger::MenuN2 << "3";
+    QTest::newRow("thirds") << "1" << "3" << 4 << 3 << Trigger::Button2 << "0.333333333333333";
+}
+
+void TestMainWindow::calculates()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, radio);
+    QFETCH(int, index);
+    QFETCH(Trigger, trigger);
+    QFETCH(QString, shown);
+    forms::TRadioButton *radios[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
+                                     Form1->RadioButton4};
+    QTest::mouseClick(radios[radio - 1], Qt::LeftButton);
+    Form1->ComboBox1->setItemIndex(index);
+    enterOperands(first, second);
+    const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
+    QCOMPARE(box.count, 0);
+    QCOMPARE(Form1->Label1->Caption(), kPrefix + shown);
+    QCOMPARE(Form1->ListBox1->count(), 0);  // the log box is unticked
+}
+
+void TestMainWindow::logsOnlyTheRadioButtonWay()
+{
+    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+    QVERIFY(Form1->CheckBox1->Checked());
+    enterOperands("2", "3");
+    fire(Trigger::Button1);
+    fire(Trigger::MenuN2);
+    QCOMPARE(Form1->ListBox1->count(), 2);
+    QCOMPARE(Form1->ListBox1->line(0), kPrefix + "5");
+    QCOMPARE(Form1->ListBox1->line(1), kPrefix + "5");
+    QVERIFY(!Form1->ListBox1->selectionModel()->hasSelection());
+
+    enterOperands("2", "5");
+    fire(Trigger::Button2);
+    QCOMPARE(Form1->Label1->Caption(), kPrefix + "7");
+    QCOMPARE(Form1->ListBox1->count(), 2);
+
+    enterOperands("1", "0");
+    QTest::mouseClick(Form1->RadioButton4, Qt::LeftButton);
+    QCOMPARE(catchErrorBoxes([] { fire(Trigger::ContextN6); }).count, 1);
+    QCOMPARE(Form1->ListBox1->count(), 2);
+
+    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+    enterOperands("1", "1");
+    fire(Trigger::Button1);
+    QCOMPARE(Form1->ListBox1->count(), 2);  // unticked: old lines stay, no new ones
+}
+
+void TestMainWindow::failuresShowOneBoxAndChangeNothing_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty first") << "" << "1" << Trigger::Button1 << 1 << "'' is not a valid floating point value.";
+    QTest::newRow("both invalid names the first") << "abc" << "xyz" << Trigger::Button1 << 1
+                                                  << "'abc' is not a valid floating point value.";
+    QTest::newRow("second invalid") << "1" << " 2 3 " << Trigger::Button2 << 1
+                                    << "' 2 3 ' is not a valid floating point value.";
+    QTest::newRow("zero divide") << "1" << "0" << Trigger::Button1 << 4 << "Floating point division by zero.";
+    QTest::newRow("invalid") << "0" << "0" << Trigger::MenuN2 << 4 << "Invalid floating point operation.";
+    QTest::newRow("overflow") << "1e4000" << "1e4000" << Trigger::Button1 << 3 << "Floating point overflow.";
+}
+
+void TestMainWindow::failuresShowOneBoxAndChangeNothing()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(Trigger, trigger);
+    QFETCH(int, radio);
+    QFETCH(QString, text);
+    forms::TRadioButton *radios[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
+                                     Form1->RadioButton4};
+    QTest::mouseClick(radios[radio - 1], Qt::LeftButton);
+    Form1->ComboBox1->setItemIndex(radio - 1);
+    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+    enterOperands("4", "4");
+    fire(Trigger::Button1);
+    const QString before = Form1->Label1->Caption();
+    const int lines = Form1->ListBox1->count();
+
+    enterOperands(first, second);
+    for (int attempt = 0; attempt < 2; ++attempt) {  // the same failure again gives the same box
+        const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
+        QCOMPARE(box.count, 1);
+        QCOMPARE(box.title, forms::Application->Title());
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.modality, Qt::ApplicationModal);
+        QCOMPARE(box.buttons, 1);
+        QVERIFY(box.hasIcon);
+        QCOMPARE(Form1->Label1->Caption(), before);
+        QCOMPARE(Form1->ListBox1->count(), lines);
+        QCOMPARE(Form1->Edit1->Text(), first);
+        QCOMPARE(Form1->Edit2->Text(), second);
+        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    }
+}
+
+void TestMainWindow::theWindowTakesNoInputWhileTheBoxIsUp()
+{
+    enterOperands("1", "0");
+    QTest::mouseClick(Form1->RadioButton4, Qt::LeftButton);
+    const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); }, [] {
+        clickAsTheWindowSystem(Form1->RadioButton1);
+        clickAsTheWindowSystem(Form1->Button1);
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_9);
+    });
+    QCOMPARE(box.count, 1);  // the click on Button1 opened no second box
+    QVERIFY(Form1->RadioButton4->Checked());
+    QCOMPARE(Form1->Edit1->Text(), QStringLiteral("1"));
+    // The same click reaches the window once the box is gone.
+    clickAsTheWindowSystem(Form1->RadioButton1);
+    QVERIFY(Form1->RadioButton1->Checked());
+}
+
+void TestMainWindow::longMessagesKeepTheBoxOnTheScreen()
+{
+    QString operand;
+    for (int i = 0; i < 20000; ++i)
+        operand += QStringLiteral("1234 ");
+    Form1->Edit1->setText(operand);
+    const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); });
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
+    const QSize screen = Form1->screen()->availableSize();
+    QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
+             qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
+}
+
+void TestMainWindow::noItemSelectedMeansNothingHappens()
+{
+    enterOperands("2", "3");
+    Form1->ComboBox1->lineEdit()->setFocus();
+    Form1->ComboBox1->lineEdit()->end(false);
+    QTest::keyClick(Form1->ComboBox1->lineEdit(), Qt::Key_Backspace);
+    QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
+    QCOMPARE(catchErrorBoxes([] { fire(Trigger::Button2); }).count, 0);
+    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
+    typeText(Form1->ComboBox1->lineEdit(), "q");  // "Сложитq" matches nothing
+    QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
+    Form1->ComboBox1->lineEdit()->selectAll();
+    typeText(Form1->ComboBox1->lineEdit(), "р");
+    QCOMPARE(Form1->ComboBox1->ItemIndex(), 3);
+    fire(Trigger::Button2);
+    QCOMPARE(Form1->Label1->Caption(), kPrefix + "0.666666666666667");
+}
+
+void TestMainWindow::enterAndEscapePressNothing()
+{
+    enterOperands("2", "3");
+    QTest::keyClick(Form1->Edit2, Qt::Key_Return);
+    QTest::keyClick(Form1->Edit2, Qt::Key_Escape);
+    QTest::keyClick(Form1->Edit1, Qt::Key_Enter);
+    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
+    QVERIFY(Form1->isVisible());
+}
+
+void TestMainWindow::aLongResultWidensTheLabelOnOneLine()
+{
+    const int height = Form1->Label1->height();
+    enterOperands("1", "3");
+    QTest::mouseClick(Form1->RadioButton4, Qt::LeftButton);
+    fire(Trigger::Button1);
+    const QFontMetrics metrics(Form1->Label1->font());
+    QCOMPARE(Form1->Label1->width(), metrics.horizontalAdvance(kPrefix + "0.333333333333333"));
+    QCOMPARE(Form1->Label1->height(), height);
+    QCOMPARE(Form1->Label1->pos(), QPoint(16, 8));
+}
+
+void TestMainWindow::contextMenuOfTheClientArea()
+{
+    const QPoint free(200, 150);  // no control stands there
+    QContextMenuEvent request(QContextMenuEvent::Mouse, free, Form1->clientArea()->mapToGlobal(free));
+    QApplication::sendEvent(Form1->clientArea(), &request);
+    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
+    QCOMPARE(Form1->PopupMenu1->pos(), Form1->clientArea()->mapToGlobal(free));
+    Form1->PopupMenu1->hide();
+
+    Form1->CheckBox1->setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), Form1->CheckBox1->mapToGlobal(QPoint()));
+    QApplication::sendEvent(Form1->CheckBox1, &key);
+    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
+    QCOMPARE(Form1->PopupMenu1->pos(), Form1->clientArea()->mapToGlobal(QPoint(0, 0)));
+    Form1->PopupMenu1->hide();
+}
+
+void TestMainWindow::accessibleNames()
+{
+    const auto name = [](QObject *object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
+    };
+    QCOMPARE(name(Form1->Edit1), QStringLiteral("Первое число"));
+    QCOMPARE(name(Form1->Edit2), QStringLiteral("Второе число"));
+    QCOMPARE(name(Form1->ListBox1), QStringLiteral("Лог"));
+    QCOMPARE(name(Form1->Button1), QStringLiteral("Посчитать"));
+    QCOMPARE(name(Form1->RadioButton2), QStringLiteral("Вычесть"));
+    QCOMPARE(name(Form1->CheckBox1), QStringLiteral("Вести лог"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ComboBox1)->text(QAccessible::Description),
+             QStringLiteral("Операция"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Button1)->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->RadioButton1)->role(), QAccessible::RadioButton);
+    enterOperands("2", "2");
+    fire(Trigger::Button1);
+    QCOMPARE(name(Form1->Label1), kPrefix + "4");
+}
+
+void TestMainWindow::decimalSeparatorFollowsTheRegionalSettings()
+{
+    QString symbol = QStringLiteral(",");
+    forms::Application->setDecimalSymbolSource([&symbol] { return symbol; });
+    enterOperands("0,1", "0,2");
+    fire(Trigger::Button1);
+    QCOMPARE(Form1->Label1->Caption(), kPrefix + "0,3");
+
+    symbol = QStringLiteral("..");  // longer than one character: the full stop
+    QEvent change(QEvent::LocaleChange);
+    QApplication::sendEvent(qApp, &change);
+    enterOperands("0.5", "0.25");
+    fire(Trigger::Button1);
+    QCOMPARE(Form1->Label1->Caption(), kPrefix + "0.75");
+    forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
+}
+
+void TestMainWindow::startShowCommand()
+{
+    Form1->hide();
+    forms::Application->showMainForm(forms::kShowMaximized);
+    QTRY_VERIFY(Form1->windowState() & Qt::WindowMaximized);
+    Form1->hide();
+    Form1->setWindowState(Qt::WindowNoState);
+    forms::Application->showMainForm(forms::kShowMinNoActive);
+    QTRY_VERIFY(Form1->windowState() & Qt::WindowMinimized);
+    Form1->hide();
+    Form1->setWindowState(Qt::WindowNoState);
+    forms::Application->showMainForm(forms::kShowDefault);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->windowState(), Qt::WindowNoState);
+}
+
+void TestMainWindow::startupFailureReport()
+{
+    const testing_support::SeenBox box = catchErrorBoxes(
+        [] { forms::Application->ShowStartupFailure(calc::EConvertError("'x' is not a valid floating point value")); });
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.title, QStringLiteral("Application Error"));
+    QCOMPARE(box.text, QStringLiteral("EConvertError: 'x' is not a valid floating point value"));
+}
+
+void TestMainWindow::linkOpensTheAuthorsAddressOncePerClick()
+{
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler("http", &recorder, "open");
+    QDesktopServices::setUrlHandler("https", &recorder, "open");
+    QTest::mouseClick(Form1->Label2, Qt::LeftButton);
+    QTest::mouseClick(Form1->Label2, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("http");
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(recorder.urls, (QList<QUrl>{QUrl("http://www.example.com"), QUrl("http://www.example.com")}));
+    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
+}
+
+int main(int argc, char *argv[])
+{
+    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    TestMainWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_main_window.moc"
