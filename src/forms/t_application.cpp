@@ -59,9 +59,9 @@ TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
     QGuiApplication::setWindowIcon(QIcon(iconPath));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qt_.installEventFilter(this);
+    // The session manager's end of the session reaches Qt as a quit, which
+    // closes the main form, and that terminates the program.
     watchTerminationSignal();
-    // The session manager's end of the session ends the loop like any quit.
-    connect(&qt_, &QGuiApplication::commitDataRequest, this, &TApplication::Terminate);
 }
 
 TApplication::~TApplication()
@@ -137,7 +137,9 @@ void TApplication::DestroyForms()
 
 void TApplication::Terminate()
 {
-    QMetaObject::invokeMethod(&qt_, &QCoreApplication::quit, Qt::QueuedConnection);
+    // exit, not quit: Qt's quit first asks every window to close, and the
+    // main form answers a close by terminating again.
+    QMetaObject::invokeMethod(&qt_, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TApplication::ShowException(const std::exception &failure)
