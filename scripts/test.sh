@@ -24,7 +24,8 @@ echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYCHISLON_SANITIZE=ON \
     -DVYCHISLON_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
 echo "== tests"
 cmake -S . -B build -G Ninja >/dev/null

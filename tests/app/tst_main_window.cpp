@@ -70,6 +70,7 @@ public slots:
 }  // namespace
 
 Q_DECLARE_METATYPE(Trigger)
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -96,6 +97,8 @@ private slots:
     void startShowCommand();
     void startupFailureReport();
     void linkOpensTheAuthorsAddressOncePerClick();
+    void everyWayOfClosingEndsTheLoopWithZero_data();
+    void everyWayOfClosingEndsTheLoopWithZero();
 };
 
 void TestMainWindow::init()
@@ -447,6 +450,33 @@ void TestMainWindow::linkOpensTheAuthorsAddressOncePerClick()
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(recorder.urls, (QList<QUrl>{QUrl("http://www.example.com"), QUrl("http://www.example.com")}));
     QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
+}
+
+void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero_data()
+{
+    QTest::addColumn<std::function<void()>>("close");
+    QTest::newRow("Выход in the Файл menu") << std::function<void()>([] { Form1->N3->trigger(); });
+    QTest::newRow("Выход in the context menu") << std::function<void()>([] { Form1->N7->trigger(); });
+    QTest::newRow("the close box") << std::function<void()>([] { Form1->close(); });
+    // The session manager's end of the session arrives as a quit.
+    QTest::newRow("end of the session") << std::function<void()>([] {
+        QEvent quit(QEvent::Quit);
+        QApplication::sendEvent(qApp, &quit);
+    });
+}
+
+void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero()
+{
+    QFETCH(std::function<void()>, close);
+    QTimer::singleShot(0, [&close] {
+        close();
+        // Nothing is asked, and the window stays until the loop has ended.
+        QVERIFY(Form1->isVisible());
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(!QApplication::activeModalWidget());
+    });
+    QCOMPARE(forms::Application->Run(forms::kShowDefault), 0);
+    QCOMPARE(forms::Application->MainForm(), nullptr);
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,165 @@
+// The About window as the user meets it through "О программе": its place,
+// text, picture and button, its modality and its coming back as it was left.
+#include <QtTest>
+
+#include <QBitmap>
+#include <QWindow>
+
+#include "start_show_command.h"
+#include "t_application.h"
+#include "unit1.h"
+#include "unit2.h"
+
+namespace {
+
+// Runs `whileShown` inside the About window's own loop, then closes it as
+// its close box does; returns what the About command returned to.
+void showAbout(const std::function<void()> &whileShown)
+{
+    QTimer::singleShot(0, [whileShown] {
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        whileShown();
+        Form2->close();
+    });
+    Form1->N5->trigger();
+}
+
+void clickAsTheWindowSystem(QWidget *widget)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), widget->rect().center()));
+}
+
+}  // namespace
+
+class TestAboutWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void firstShowingAsDescribed();
+    void textWrapsIntoCentredLines();
+    void glyphIsTransparentWhereItsCornerColourIs();
+    void buttonAndKeysDoNothing();
+    void mainWindowTakesNoInputMeanwhile();
+    void comesBackWhereAndAsItWasLeft();
+};
+
+void TestAboutWindow::init()
+{
+    forms::Application->CreateForm(Form1);
+    forms::Application->CreateForm(Form2);
+    forms::Application->showMainForm(forms::kShowDefault);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void TestAboutWindow::cleanup()
+{
+    forms::Application->DestroyForms();
+}
+
+void TestAboutWindow::firstShowingAsDescribed()
+{
+    QVERIFY(!Form2->isVisible());
+    showAbout([] {
+        QCOMPARE(Form2->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(Form2->frameGeometry(), QRect(456, 325, 280, 320));
+        QCOMPARE(QApplication::activeModalWidget(), Form2);
+        QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!Form2->menuBar()->isVisible() || Form2->menuBar()->actions().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1);
+        QCOMPARE(Form2->Image1->geometry(), QRect(8, 56, 240, 180));
+        QCOMPARE(Form2->Image1->pixmap().size(), QSize(240, 180));
+        QCOMPARE(Form2->BitBtn1->geometry(), QRect(88, 248, 75, 25));
+        QCOMPARE(Form2->BitBtn1->text(), QStringLiteral("BitBtn1"));
+        QCOMPARE(Form2->BitBtn1->iconSize(), QSize(16, 16));
+    });
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(Form2->ModalResult(), forms::TForm::kCancelResult);
+    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+}
+
+void TestAboutWindow::textWrapsIntoCentredLines()
+{
+    const QString text = QStringLiteral("Программа \"Вычислон\" Создатель: Тармелин");
+    const QStringList lines = Form2->Label1->text().split(u'\n');
+    QCOMPARE(lines.join(u' '), text);
+    QVERIFY(lines.size() > 1);
+    const QFontMetrics metrics(Form2->Label1->font());
+    QCOMPARE(Form2->Label1->font().pixelSize(), 16);
+    int widest = 0;
+    for (const QString &line : lines) {
+        QVERIFY2(metrics.horizontalAdvance(line) <= 261, qPrintable(line));
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    }
+    QCOMPARE(Form2->Label1->geometry(), QRect(0, 0, widest, metrics.height() * int(lines.size())));
+    QCOMPARE(Form2->Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(Form2->Label1->autoFillBackground());
+}
+
+void TestAboutWindow::glyphIsTransparentWhereItsCornerColourIs()
+{
+    const QImage glyph(QStringLiteral(":/pictures/glyph.bmp"));
+    QCOMPARE(glyph.size(), QSize(32, 16));
+    const QImage shown = forms::transparentGlyph(QPixmap::fromImage(glyph), 2).toImage();
+    QCOMPARE(shown.size(), QSize(16, 16));
+    const QRgb key = glyph.pixel(0, 15);
+    int transparent = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool keyed = glyph.pixel(x, y) == key;
+            QCOMPARE(qAlpha(shown.pixel(x, y)) == 0, keyed);
+            transparent += keyed;
+        }
+    }
+    QVERIFY(transparent > 0 && transparent < 256);
+}
+
+void TestAboutWindow::buttonAndKeysDoNothing()
+{
+    showAbout([] {
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1);
+        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape})
+            QTest::keyClick(Form2->windowHandle(), key);
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(Form2->ModalResult(), 0);
+    });
+}
+
+void TestAboutWindow::mainWindowTakesNoInputMeanwhile()
+{
+    Form1->Edit1->setText("2");
+    Form1->Edit2->setText("2");
+    showAbout([] {
+        clickAsTheWindowSystem(Form1->Button1);
+        QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
+        QVERIFY(Form2->isVisible());
+    });
+    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
+    clickAsTheWindowSystem(Form1->Button1);  // and the same click works afterwards
+    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат = 4"));
+}
+
+void TestAboutWindow::comesBackWhereAndAsItWasLeft()
+{
+    TForm2 *const first = Form2;
+    showAbout([] { Form2->setGeometry(QRect(100, 90, 350, 400)); });
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(Form2, first);
+    showAbout([first] {
+        QCOMPARE(Form2, first);
+        QCOMPARE(Form2->geometry(), QRect(100, 90, 350, 400));
+    });
+}
+
+int main(int argc, char *argv[])
+{
+    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    TestAboutWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_about_window.moc"
