@@ -49,7 +49,8 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        label->setMinimumWidth(std::min(label->sizeHint().width(), 420));
+        // One line where it fits; wrapped at a readable width beyond that.
+        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(text), 420));
         message = label;
     } else {
         auto *area = new QPlainTextEdit(text);
@@ -62,6 +63,7 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->setCenterButtons(true);
+    buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *row = new QHBoxLayout;
