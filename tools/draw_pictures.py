@@ -7,11 +7,13 @@
   glyph.bmp     the About button's glyph: 32x16, 4 bits per pixel, two 16x16
                 images side by side (enabled, disabled)
   vychislon.svg the scalable icon for the desktop entry
+  vychislon-32.png  the icon as a 32x32 PNG for the desktop's icon theme
 
 Every picture is a small calculator: a body, a display and a grid of keys.
 """
 import os
 import struct
+import zlib
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "src", "app", "pictures")
 
@@ -77,12 +79,17 @@ def bmp(width, height, bits, palette, pixel_data):
         palette_bytes(palette) + pixel_data
 
 
-def icon():
+def icon_pixels():
     pixels = canvas(32, 32, BLACK)
     calculator(pixels, 2, 0, 2, SILVER, TEAL, WHITE, RED, NAVY)
     fill(pixels, 10, 6, 12, 2, LIME)  # a result on the display
     # Only the calculator itself is opaque.
     transparent = [[not 2 <= x < 30 for x in range(32)] for _ in range(32)]
+    return pixels, transparent
+
+
+def icon():
+    pixels, transparent = icon_pixels()
     xor = rows_4bpp([[0 if transparent[y][x] else pixels[y][x] for x in range(32)] for y in range(32)])
     mask = b""
     for y in reversed(range(32)):
@@ -119,6 +126,18 @@ def glyph():
     return bmp(32, 16, 4, VGA, rows_4bpp(pixels))
 
 
+def icon_png():
+    pixels, transparent = icon_pixels()
+    raw = b"".join(b"\0" + b"".join(bytes(VGA[c]) + (b"\0" if t else b"\xff") for c, t in zip(row, mask))
+                   for row, mask in zip(pixels, transparent))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 32, 32, 8, 6, 0, 0, 0)) + \
+        chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+
+
 SVG = """<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
   <rect x="20" y="4" width="88" height="120" rx="12" fill="#000080"/>
@@ -140,7 +159,8 @@ def svg():
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for name, data in (("MAINICON.ico", icon()), ("about.bmp", about()), ("glyph.bmp", glyph())):
+    for name, data in (("MAINICON.ico", icon()), ("about.bmp", about()), ("glyph.bmp", glyph()),
+                       ("vychislon-32.png", icon_png())):
         with open(os.path.join(OUT, name), "wb") as f:
             f.write(data)
     with open(os.path.join(OUT, "vychislon.svg"), "w") as f:

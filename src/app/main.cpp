@@ -6,6 +6,8 @@
 int main(int argc, char *argv[])
 {
     forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    // The desktop entry's id; it gives Wayland the app id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Vychislon"));
     try {
         application.CreateForm(Form1);
         application.CreateForm(Form2);

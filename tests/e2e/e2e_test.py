@@ -1,0 +1,213 @@
+#!/usr/bin/python3
+"""End to end on a real display, driven from outside as a screen reader
+would: the calculator under Xvfb, its accessibility tree read and used
+through AT-SPI on a private session bus. Types two numbers, calculates both
+ways, keeps a log, provokes a division by zero and reads the error box, opens
+and closes the About window, and ends with "Выход", expecting exit code 0.
+
+Run as:  e2e_test.py PROGRAM   (it starts Xvfb and the bus itself)
+Every wait polls for a state with a deadline; nothing sleeps blindly."""
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+DEADLINE = 20
+
+
+def wait_for(what, probe):
+    end = time.monotonic() + DEADLINE
+    last_error = None
+    while time.monotonic() < end:
+        try:
+            result = probe()
+            if result:
+                return result
+        except Exception as error:  # the tree is still being built
+            last_error = error
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what} ({last_error})")
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        number += os.read(read, 16)
+    os.close(read)
+    return server, ":" + number.decode().strip()
+
+
+def inside_session(program):
+    """Runs inside dbus-run-session, with DISPLAY set."""
+    import pyatspi
+    from Xlib import X, display, protocol
+
+    launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
+    passed = 0
+
+    def check(condition, what):
+        nonlocal passed
+        if not condition:
+            raise AssertionError(what)
+        passed += 1
+        print(f"ok: {what}")
+
+    def application():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == os.path.basename(program):
+                return app
+        return None
+
+    def find_all(root, role, name=None):
+        return pyatspi.findAllDescendants(
+            root, lambda n: n.getRole() == role and (name is None or n.name == name))
+
+    def find(root, role, name=None, index=0):
+        found = find_all(root, role, name)
+        return found[index] if len(found) > index else None
+
+    def frame(caption):
+        app = application()
+        return next((w for w in app if w is not None and w.name == caption
+                     and w.getState().contains(pyatspi.STATE_SHOWING)), None) if app else None
+
+    def press(node):
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        action.doAction(names.index("Press") if "Press" in names else 0)
+
+    def set_text(node, text):
+        node.queryEditableText().setTextContents(text)
+
+    def text_of(node):
+        return node.queryText().getText(0, -1)
+
+    conn = display.Display()
+
+    def click(node):
+        """A real click at the middle of a showing node, through XTest: for
+        items whose action opens a modal window, since an AT-SPI action call
+        gets its reply only when the handler returns."""
+        from Xlib.ext import xtest
+        extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+        conn.screen().root.warp_pointer(x, y)
+        xtest.fake_input(conn, X.ButtonPress, 1)
+        xtest.fake_input(conn, X.ButtonRelease, 1)
+        conn.sync()
+
+    def showing(node):
+        return node.getState().contains(pyatspi.STATE_SHOWING)
+
+    try:
+        main = wait_for("the main window in the accessibility tree", lambda: frame("Вычислон"))
+        first = wait_for("Первое число", lambda: find(main, pyatspi.ROLE_TEXT, "Первое число"))
+        second = find(main, pyatspi.ROLE_TEXT, "Второе число")
+        buttons = find_all(main, pyatspi.ROLE_PUSH_BUTTON, "Посчитать")
+        check(len(buttons) == 2, "two Calculate buttons")
+        radio_way, list_way = buttons  # in tab order: Button1 first
+
+        set_text(first, "1")
+        set_text(second, "3")
+        check(text_of(first) == "1" and text_of(second) == "3", "typed both operands")
+        press(find(main, pyatspi.ROLE_RADIO_BUTTON, "Разделить"))
+        press(radio_way)
+        result = "Результат = 0.333333333333333"
+        wait_for("the radio-button way's result", lambda: find(main, pyatspi.ROLE_LABEL, result))
+        check(True, f"radio-button way shows {result!r}")
+
+        press(list_way)  # the list is at Сложить
+        wait_for("the list way's result", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 4"))
+        check(True, "list way shows 'Результат = 4'")
+
+        press(find(main, pyatspi.ROLE_CHECK_BOX, "Вести лог"))
+        wait_for("the log box ticked",
+                 lambda: find(main, pyatspi.ROLE_CHECK_BOX, "Вести лог").getState().contains(pyatspi.STATE_CHECKED))
+        press(radio_way)
+        log = find(main, pyatspi.ROLE_LIST, "Лог")
+        line = wait_for("a log line", lambda: find(log, pyatspi.ROLE_LIST_ITEM))
+        check(line.name == result, f"the log line reads {line.name!r}")
+
+        set_text(second, "0")
+        press(radio_way)
+        box = wait_for("the error box", lambda: next(
+            (w for w in application() if w is not None and w.getRole() == pyatspi.ROLE_ALERT
+             and w.getState().contains(pyatspi.STATE_SHOWING)), None))
+        title = os.path.basename(program)
+        check(box.name == title, f"the error box is captioned {box.name!r}")
+        message = find(box, pyatspi.ROLE_LABEL, "Floating point division by zero.")
+        check(message is not None, "the error box says 'Floating point division by zero.'")
+        press(find(box, pyatspi.ROLE_PUSH_BUTTON))
+        wait_for("the error box to close", lambda: not box.getState().contains(pyatspi.STATE_SHOWING)
+                 or box not in list(application()))
+        check(find(main, pyatspi.ROLE_LABEL, result) is not None, "the label kept its result after the failure")
+        check(len(find_all(log, pyatspi.ROLE_LIST_ITEM)) == 1, "the log got no line for the failure")
+
+        click(find(main, pyatspi.ROLE_MENU_ITEM, "Помощь"))
+        item = wait_for("the Помощь menu", lambda: showing(find(main, pyatspi.ROLE_MENU_ITEM, "О программе"))
+                        and find(main, pyatspi.ROLE_MENU_ITEM, "О программе"))
+        click(item)
+        about = wait_for("the About window", lambda: frame("О программе"))
+        check(find(about, pyatspi.ROLE_PUSH_BUTTON, "BitBtn1") is not None, "the About window shows BitBtn1")
+        window = wait_for("the About window on the display", lambda: find_x_window(conn, "О программе"))
+        protocols, delete = conn.intern_atom("WM_PROTOCOLS"), conn.intern_atom("WM_DELETE_WINDOW")
+        window.send_event(protocol.event.ClientMessage(
+            window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+        conn.flush()
+        wait_for("the About window to close", lambda: frame("О программе") is None)
+        check(True, "the About window closed by its close request")
+
+        press(find(main, pyatspi.ROLE_MENU_ITEM, "Выход"))
+        code = process.wait(timeout=DEADLINE)
+        check(code == 0, f"Выход ended the program with exit code {code}")
+    finally:
+        if process.poll() is None:
+            process.kill()
+        launcher.terminate()
+        conn.close()
+    print(f"{passed} passed, 0 failed")
+
+
+def find_x_window(conn, caption):
+    net_wm_name, utf8 = conn.intern_atom("_NET_WM_NAME"), conn.intern_atom("UTF8_STRING")
+    from Xlib import X
+
+    def walk(window):
+        for child in window.query_tree().children:
+            name = child.get_full_property(net_wm_name, utf8)
+            if name and name.value.decode() == caption and child.get_attributes().map_state == X.IsViewable:
+                return child
+            found = walk(child)
+            if found:
+                return found
+        return None
+
+    return walk(conn.screen().root)
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
+        inside_session(sys.argv[2])
+        return
+    program = shutil.which(sys.argv[1]) or os.path.abspath(sys.argv[1])
+    server, display_name = start_xvfb()
+    try:
+        env = dict(os.environ, DISPLAY=display_name)
+        code = subprocess.call(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
+                                "--inside", program], env=env)
+    finally:
+        server.terminate()
+        server.wait()
+    sys.exit(code)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The program as it is installed: the desktop entry and AppStream data
+# validate, a staged `cmake --install` puts every file in its standard place,
+# and the Debian package holds them and starts. Only CI (CI=true, as root)
+# installs the package into the system; elsewhere it is unpacked with dpkg -x.
+set -euo pipefail
+build=$1
+source=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+
+id=com.example.Vychislon
+desktop-file-validate "$source/packaging/$id.desktop" && ok "desktop entry validates" || fail "desktop entry"
+appstreamcli validate --no-net "$source/packaging/$id.metainfo.xml" >/dev/null && ok "metainfo validates" ||
+    fail "metainfo"
+
+expected=(
+    usr/bin/vychislon
+    usr/share/applications/$id.desktop
+    usr/share/metainfo/$id.metainfo.xml
+    usr/share/icons/hicolor/32x32/apps/$id.png
+    usr/share/icons/hicolor/scalable/apps/$id.svg
+)
+check_tree() {  # root, what
+    for file in "${expected[@]}"; do
+        [ -f "$1/$file" ] || fail "$2 lacks $file"
+    done
+    ok "$2 holds the program, its desktop entry, metainfo and icons"
+}
+
+DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
+check_tree "$work/stage" "cmake --install"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
+package=$(ls "$work"/deb/vychislon_*.deb)
+dpkg -x "$package" "$work/unpacked"
+check_tree "$work/unpacked" "the .deb"
+
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >/dev/null
+    program=/usr/bin/vychislon
+    grep -q "StartupWMClass=vychislon" /usr/share/applications/$id.desktop || fail "installed desktop entry"
+else
+    program=$work/unpacked/usr/bin/vychislon
+fi
+/usr/bin/python3 "$source/tests/app/real_display_test.py" "$program" >/dev/null && ok "$program starts and ends with 0" ||
+    fail "$program does not start and end cleanly"
+
+[ "$failures" -eq 0 ] || { echo "$failures packaging checks failed"; exit 1; }
