@@ -25,7 +25,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYCHISLON_
     -DVYCHISLON_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan
 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs"
+    ctest --test-dir build-asan --output-on-failure -j "$jobs" --exclude-regex "^packaging$"
 
 echo "== tests"
 cmake -S . -B build -G Ninja >/dev/null
