@@ -43,9 +43,14 @@ void onTerminationSignal(int)
 
 }  // namespace
 
-TApplication::FloatingPointSettings::FloatingPointSettings()
+TApplication::BeforeToolkit::BeforeToolkit()
 {
     calc::establishFloatingPointSettings();
+    // Wayland lets no program place its windows, and the stored places need
+    // that; XWayland does, so X11 is asked for unless the user chose.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
 TApplication::TApplication(int &argc, char **argv, const QString &iconPath)

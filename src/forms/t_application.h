@@ -61,11 +61,11 @@ private:
     void readDecimalSeparator();
     void watchTerminationSignal();
 
-    // Established before the toolkit starts, so that no arithmetic ever runs
-    // under other settings.
-    struct FloatingPointSettings {
-        FloatingPointSettings();
-    } floatingPointSettings_;
+    // Established before the toolkit starts: the floating-point settings, so
+    // that no arithmetic ever runs under others, and the platform choice.
+    struct BeforeToolkit {
+        BeforeToolkit();
+    } beforeToolkit_;
     QApplication qt_;
     QString title_;
     std::vector<TForm *> forms_;
