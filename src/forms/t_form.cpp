@@ -93,8 +93,13 @@ int TForm::ShowModal()
     QPointer<QWidget> previous = QApplication::activeWindow();
     modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal);
-    // Transient for the main window, so that the program keeps one taskbar entry.
+    // A dialog for the desktop, transient for the main window, so that the
+    // program keeps one taskbar entry; X11 marks only dialogs transient. It
+    // keeps the frame of a window: title, system menu, minimise, maximise.
     if (TForm *main = Application ? Application->MainForm() : nullptr; main && main != this) {
+        if (windowType() != Qt::Dialog)
+            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
         winId();
         windowHandle()->setTransientParent(main->windowHandle());
     }

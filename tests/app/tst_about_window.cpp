@@ -66,6 +66,7 @@ void TestAboutWindow::firstShowingAsDescribed()
         QCOMPARE(Form2->windowTitle(), QStringLiteral("О программе"));
         QCOMPARE(Form2->frameGeometry(), QRect(456, 325, 280, 320));
         QCOMPARE(QApplication::activeModalWidget(), Form2);
+        QCOMPARE(Form2->windowHandle()->transientParent(), Form1->windowHandle());
         QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(!Form2->menuBar()->isVisible() || Form2->menuBar()->actions().isEmpty());
