@@ -8,8 +8,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "calculation.h"
 #include "error_box_catcher.h"
-#include "failures.h"
 #include "form1_description.h"
 #include "start_show_command.h"
 #include "t_application.h"
@@ -103,6 +103,8 @@ private slots:
 
 void TestMainWindow::init()
 {
+    // The tests type full stops whatever the regional settings of the run.
+    forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
     forms::Application->CreateForm(Form1);
     forms::Application->CreateForm(Form2);
     forms::Application->showMainForm(forms::kShowDefault);
@@ -411,7 +413,11 @@ void TestMainWindow::decimalSeparatorFollowsTheRegionalSettings()
     enterOperands("0.5", "0.25");
     fire(Trigger::Button1);
     QCOMPARE(Form1->Label1->Caption(), kPrefix + "0.75");
-    forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
+
+    // By default the symbol is the system locale's.
+    forms::Application->setDecimalSymbolSource([] { return QLocale::system().decimalPoint(); });
+    QCOMPARE(QString::fromStdString(std::string(calc::decimalSeparator())),
+             QLocale::system().decimalPoint().size() == 1 ? QLocale::system().decimalPoint() : QStringLiteral("."));
 }
 
 void TestMainWindow::startShowCommand()

@@ -49,7 +49,10 @@ def inside_session(program):
 
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    # Russian regional settings: the decimal separator is a comma (Qt's own
+    # locale data, nothing to install).
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+               LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
     process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
     passed = 0
 
@@ -120,7 +123,7 @@ def inside_session(program):
         check(text_of(first) == "1" and text_of(second) == "3", "typed both operands")
         press(find(main, pyatspi.ROLE_RADIO_BUTTON, "Разделить"))
         press(radio_way)
-        result = "Результат = 0.333333333333333"
+        result = "Результат = 0,333333333333333"
         wait_for("the radio-button way's result", lambda: find(main, pyatspi.ROLE_LABEL, result))
         check(True, f"radio-button way shows {result!r}")
 
