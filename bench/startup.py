@@ -16,17 +16,8 @@ import time
 
 from Xlib import X, display
 
-
-def start_xvfb():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        number += os.read(read, 16)
-    os.close(read)
-    return server, ":" + number.decode().strip()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from x11_session import start_xvfb  # noqa: E402
 
 
 def resident_kib(pid):
@@ -65,7 +56,7 @@ def main():
     arguments = sys.argv[1:]
     runs = int(arguments.pop(0)) if arguments and arguments[0].isdigit() else 10
     programs = [(a.split("=", 1)[0], a.split("=", 1)[1].split()) for a in arguments]
-    server, display_name = start_xvfb()
+    server, display_name = start_xvfb("1280x1024x24")
     conn = display.Display(display_name)
     results = {name: ([], []) for name, _ in programs}
     try:

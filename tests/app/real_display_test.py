@@ -10,62 +10,11 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
-from Xlib import X, display, protocol
+from Xlib import display
 
-DEADLINE = 20  # seconds for any one state to be reached
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + DEADLINE
-    while time.monotonic() < end:
-        result = probe()
-        if result:
-            return result
-        time.sleep(0.02)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            raise AssertionError("Xvfb did not start")
-        number += chunk
-    os.close(read)
-    return server, ":" + number.decode().strip()
-
-
-def find_window(conn, caption):
-    net_wm_name = conn.intern_atom("_NET_WM_NAME")
-    utf8 = conn.intern_atom("UTF8_STRING")
-
-    def walk(window):
-        for child in window.query_tree().children:
-            name = child.get_full_property(net_wm_name, utf8)
-            attributes = child.get_attributes()
-            if name and name.value.decode() == caption and attributes.map_state == X.IsViewable:
-                return child
-            found = walk(child)
-            if found:
-                return found
-        return None
-
-    return walk(conn.screen().root)
-
-
-def close_as_window_manager(conn, window):
-    protocols = conn.intern_atom("WM_PROTOCOLS")
-    delete = conn.intern_atom("WM_DELETE_WINDOW")
-    event = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-    window.send_event(event)
-    conn.flush()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from x11_session import DEADLINE, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
 
 
 def run_case(program, display_name, expected_class, end):

@@ -9,6 +9,9 @@
 #include "t_application.h"
 #include "unit1.h"
 #include "unit2.h"
+#include "user_input.h"
+
+using testing_support::clickAsTheWindowSystem;
 
 namespace {
 
@@ -22,12 +25,6 @@ void showAbout(const std::function<void()> &whileShown)
         Form2->close();
     });
     Form1->N5->trigger();
-}
-
-void clickAsTheWindowSystem(QWidget *widget)
-{
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget->mapTo(widget->window(), widget->rect().center()));
 }
 
 }  // namespace

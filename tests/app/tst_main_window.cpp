@@ -13,11 +13,12 @@
 #include "form1_description.h"
 #include "start_show_command.h"
 #include "t_application.h"
-#include "typing.h"
+#include "user_input.h"
 #include "unit1.h"
 #include "unit2.h"
 
 using testing_support::catchErrorBoxes;
+using testing_support::clickAsTheWindowSystem;
 using testing_support::typeText;
 
 namespace {
@@ -48,12 +49,11 @@ void enterOperands(const QString &first, const QString &second)
     retype(Form1->Edit2, second);
 }
 
-// A click as the window system delivers it, so that a modal box can block it
-// (QTest's widget overloads hand the event straight to the widget).
-void clickAsTheWindowSystem(QWidget *widget)
+forms::TRadioButton *radioButton(int number)
 {
-    QWindow *window = widget->window()->windowHandle();
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, widget->mapTo(widget->window(), widget->rect().center()));
+    forms::TRadioButton *const buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
+                                            Form1->RadioButton4};
+    return buttons[number - 1];
 }
 
 const QString kPrefix = QStringLiteral("Результат = ");
@@ -201,9 +201,7 @@ void TestMainWindow::calculates()
     QFETCH(int, index);
     QFETCH(Trigger, trigger);
     QFETCH(QString, shown);
-    forms::TRadioButton *radios[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
-                                     Form1->RadioButton4};
-    QTest::mouseClick(radios[radio - 1], Qt::LeftButton);
+    QTest::mouseClick(radioButton(radio), Qt::LeftButton);
     Form1->ComboBox1->setItemIndex(index);
     enterOperands(first, second);
     const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
@@ -264,9 +262,7 @@ void TestMainWindow::failuresShowOneBoxAndChangeNothing()
     QFETCH(Trigger, trigger);
     QFETCH(int, radio);
     QFETCH(QString, text);
-    forms::TRadioButton *radios[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
-                                     Form1->RadioButton4};
-    QTest::mouseClick(radios[radio - 1], Qt::LeftButton);
+    QTest::mouseClick(radioButton(radio), Qt::LeftButton);
     Form1->ComboBox1->setItemIndex(radio - 1);
     QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
     enterOperands("4", "4");

@@ -11,41 +11,15 @@ import os
 import shutil
 import subprocess
 import sys
-import time
 
-DEADLINE = 20
-
-
-def wait_for(what, probe):
-    end = time.monotonic() + DEADLINE
-    last_error = None
-    while time.monotonic() < end:
-        try:
-            result = probe()
-            if result:
-                return result
-        except Exception as error:  # the tree is still being built
-            last_error = error
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what} ({last_error})")
-
-
-def start_xvfb():
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        number += os.read(read, 16)
-    os.close(read)
-    return server, ":" + number.decode().strip()
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from x11_session import DEADLINE, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
 
 
 def inside_session(program):
     """Runs inside dbus-run-session, with DISPLAY set."""
     import pyatspi
-    from Xlib import X, display, protocol
+    from Xlib import X, display
 
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -160,11 +134,8 @@ def inside_session(program):
         click(item)
         about = wait_for("the About window", lambda: frame("О программе"))
         check(find(about, pyatspi.ROLE_PUSH_BUTTON, "BitBtn1") is not None, "the About window shows BitBtn1")
-        window = wait_for("the About window on the display", lambda: find_x_window(conn, "О программе"))
-        protocols, delete = conn.intern_atom("WM_PROTOCOLS"), conn.intern_atom("WM_DELETE_WINDOW")
-        window.send_event(protocol.event.ClientMessage(
-            window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-        conn.flush()
+        window = wait_for("the About window on the display", lambda: find_window(conn, "О программе"))
+        close_as_window_manager(conn, window)
         wait_for("the About window to close", lambda: frame("О программе") is None)
         check(True, "the About window closed by its close request")
 
@@ -177,23 +148,6 @@ def inside_session(program):
         launcher.terminate()
         conn.close()
     print(f"{passed} passed, 0 failed")
-
-
-def find_x_window(conn, caption):
-    net_wm_name, utf8 = conn.intern_atom("_NET_WM_NAME"), conn.intern_atom("UTF8_STRING")
-    from Xlib import X
-
-    def walk(window):
-        for child in window.query_tree().children:
-            name = child.get_full_property(net_wm_name, utf8)
-            if name and name.value.decode() == caption and child.get_attributes().map_state == X.IsViewable:
-                return child
-            found = walk(child)
-            if found:
-                return found
-        return None
-
-    return walk(conn.screen().root)
 
 
 def main():

@@ -20,7 +20,7 @@
 #include "t_label.h"
 #include "t_list_box.h"
 #include "t_radio_button.h"
-#include "typing.h"
+#include "user_input.h"
 
 namespace {
 

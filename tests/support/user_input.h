@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <QWindow>
+
 namespace testing_support {
 
 // Types text key by key as a keyboard would, Cyrillic included (QTest's own
@@ -12,6 +14,14 @@ inline void typeText(QWidget *widget, const QString &text)
         const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
         QTest::sendKeyEvent(QTest::Click, widget, key, QString(character), Qt::NoModifier);
     }
+}
+
+// A click as the window system delivers it, so that a modal window can block
+// it (QTest's widget overloads hand the event straight to the widget).
+inline void clickAsTheWindowSystem(QWidget *widget)
+{
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      widget->mapTo(widget->window(), widget->rect().center()));
 }
 
 }  // namespace testing_support

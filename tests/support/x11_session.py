@@ -1,0 +1,66 @@
+"""A private X server and the window-manager side of X11, for the tests and
+benchmarks that run the real program: start Xvfb, find a top-level window by
+its caption, close a window as a window manager does, wait for a state."""
+import os
+import subprocess
+import time
+
+from Xlib import X, protocol
+
+DEADLINE = 20  # seconds for any one state to be reached
+
+
+def wait_for(what, probe, deadline=DEADLINE):
+    """Polls `probe` until it returns something true; exceptions count as not yet."""
+    end = time.monotonic() + deadline
+    last_error = None
+    while time.monotonic() < end:
+        try:
+            result = probe()
+            if result:
+                return result
+        except Exception as error:  # the state is still being built
+            last_error = error
+        time.sleep(0.02)
+    raise AssertionError(f"timed out waiting for {what} ({last_error})")
+
+
+def start_xvfb(size="1024x768x24"):
+    """Starts Xvfb on a free display; returns the server process and the display name."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp"],
+                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            raise AssertionError("Xvfb did not start")
+        number += chunk
+    os.close(read)
+    return server, ":" + number.decode().strip()
+
+
+def find_window(conn, caption):
+    """The viewable window whose _NET_WM_NAME is `caption`, or None."""
+    net_wm_name, utf8 = conn.intern_atom("_NET_WM_NAME"), conn.intern_atom("UTF8_STRING")
+
+    def walk(window):
+        for child in window.query_tree().children:
+            name = child.get_full_property(net_wm_name, utf8)
+            if name and name.value.decode() == caption and child.get_attributes().map_state == X.IsViewable:
+                return child
+            found = walk(child)
+            if found:
+                return found
+        return None
+
+    return walk(conn.screen().root)
+
+
+def close_as_window_manager(conn, window):
+    """Sends WM_DELETE_WINDOW, as a window manager's close box does."""
+    protocols, delete = conn.intern_atom("WM_PROTOCOLS"), conn.intern_atom("WM_DELETE_WINDOW")
+    window.send_event(protocol.event.ClientMessage(
+        window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
+    conn.flush()
