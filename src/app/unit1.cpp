@@ -49,6 +49,7 @@ TForm1::TForm1() : TForm(kForm1)
     ListBox1 = create<forms::TListBox>(kListBox1);
     ListBox1->setLineHeight(scaled({0, 0, 0, kLineHeight}).height());
     ComboBox1 = create<forms::TComboBox>(kComboBox1);
+    ComboBox1->setLineHeight(scaled({0, 0, 0, kLineHeight}).height());
     for (const char *item : kComboBox1Items)
         ComboBox1->addItem(QString::fromUtf8(item));
     ComboBox1->setItemIndex(0);

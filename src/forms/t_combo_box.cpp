@@ -1,7 +1,10 @@
 #include "t_combo_box.h"
 
 #include <QKeyEvent>
+#include <QAbstractItemView>
 #include <QLineEdit>
+
+#include "fixed_height_delegate.h"
 
 namespace forms {
 
@@ -22,6 +25,11 @@ void TComboBox::setItemIndex(int index)
         setCurrentIndex(itemIndex_);
         setEditText(itemText(itemIndex_));
     }
+}
+
+void TComboBox::setLineHeight(int height)
+{
+    view()->setItemDelegate(new FixedHeightDelegate(height, this));
 }
 
 bool TComboBox::completeWith(const QString &typed)

@@ -21,6 +21,7 @@ public:
 
     int ItemIndex() const { return itemIndex_; }
     void setItemIndex(int index);
+    void setLineHeight(int height);
     QString Text() const { return currentText(); }
 
 protected:

@@ -1,28 +1,11 @@
 #include "t_list_box.h"
 
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 
 #include "control_failures.h"
+#include "fixed_height_delegate.h"
 
 namespace forms {
-
-namespace {
-
-class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    FixedHeightDelegate(int height, QObject *parent) : QStyledItemDelegate(parent), height_(height) {}
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
-    }
-
-private:
-    int height_;
-};
-
-}  // namespace
 
 TListBox::TListBox(QWidget *parent) : QListView(parent)
 {

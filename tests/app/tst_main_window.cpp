@@ -2,6 +2,7 @@
 // keys, reading back what the user would read, the error box included.
 #include <QtTest>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -131,6 +132,7 @@ void TestMainWindow::startsAsDescribed()
     QCOMPARE(Form1->ComboBox1->ItemIndex(), 0);
     QCOMPARE(Form1->ComboBox1->Text(), QStringLiteral("Сложить"));
     QCOMPARE(Form1->ComboBox1->count(), 4);
+    QCOMPARE(Form1->ComboBox1->view()->sizeHintForRow(0), 13);
     QVERIFY(!Form1->CheckBox1->Checked());
     QCOMPARE(Form1->ListBox1->count(), 0);
     QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
