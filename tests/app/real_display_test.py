@@ -2,7 +2,7 @@
 """The real program on a real X server (Xvfb, no window manager): its window
 appears with its caption, WM_CLASS carries the application title, and it
 ends with exit code 0 when closed as a window manager closes windows (a
-WM_DELETE_WINDOW message) and on SIGTERM. Run by Debian's python3, which has
+WM_DELETE_WINDOW message), by "Выход" in its context menu, and on SIGTERM. Run by Debian's python3, which has
 python3-xlib."""
 import os
 import shutil
@@ -11,10 +11,35 @@ import subprocess
 import sys
 import tempfile
 
-from Xlib import display
+from Xlib import X, display
+from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from x11_session import DEADLINE, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
+
+
+def click(conn, x, y, button):
+    conn.screen().root.warp_pointer(x, y)
+    xtest.fake_input(conn, X.ButtonPress, button)
+    xtest.fake_input(conn, X.ButtonRelease, button)
+    conn.sync()
+
+
+def exit_by_context_menu(conn, window):
+    """A right-click on the window's free area, then the menu's second item."""
+    origin = window.translate_coords(conn.screen().root, 0, 0)
+    click(conn, -origin.x + 300, -origin.y + 150, 3)
+
+    def menu():
+        for child in conn.screen().root.query_tree().children:
+            attributes = child.get_attributes()
+            if attributes.override_redirect and attributes.map_state == X.IsViewable:
+                return child
+        return None
+
+    popup = wait_for("the context menu", menu)
+    geometry = popup.get_geometry()
+    click(conn, geometry.x + geometry.width // 2, geometry.y + geometry.height * 3 // 4, 1)
 
 
 def run_case(program, display_name, expected_class, end):
@@ -29,6 +54,8 @@ def run_case(program, display_name, expected_class, end):
         assert (geometry.width, geometry.height) == (500, 292), geometry
         if end == "close":
             close_as_window_manager(conn, window)
+        elif end == "context menu":
+            exit_by_context_menu(conn, window)
         else:
             process.send_signal(signal.SIGTERM)
         code = process.wait(timeout=DEADLINE)
@@ -47,6 +74,7 @@ def main():
     try:
         run_case(program, display_name, "vychislon", "close")
         run_case(program, display_name, "vychislon", "sigterm")
+        run_case(program, display_name, "vychislon", "context menu")
         # The title comes from the file's own name; a copy, since the program's
         # path resolves symbolic links. A full stop in the folder does not count.
         os.mkdir(os.path.join(folder, "My.Apps"))
@@ -58,7 +86,7 @@ def main():
         shutil.rmtree(folder)
         server.terminate()
         server.wait()
-    print("4 passed, 0 failed")
+    print("5 passed, 0 failed")
 
 
 if __name__ == "__main__":
