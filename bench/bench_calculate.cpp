@@ -67,8 +67,10 @@ void cLibrary(benchmark::State &state, const Case &c)
 
 const int registered = [] {
     for (const Case &c : kCases) {
-        benchmark::RegisterBenchmark((std::string("Calculate/") + c.name).c_str(), calculate, c);
-        benchmark::RegisterBenchmark((std::string("CLibrary/") + c.name).c_str(), cLibrary, c);
+        // A warm-up each, so the first case does not pay for the cold caches
+        // and the clock ramp of the whole run.
+        benchmark::RegisterBenchmark((std::string("Calculate/") + c.name).c_str(), calculate, c)->MinWarmUpTime(0.2);
+        benchmark::RegisterBenchmark((std::string("CLibrary/") + c.name).c_str(), cLibrary, c)->MinWarmUpTime(0.2);
     }
     return 0;
 }();
