@@ -12,6 +12,7 @@
 #include "error_box.h"
 #include "error_text.h"
 #include "fpu_settings.h"
+#include "icon_resource.h"
 #include "start_show_command.h"
 #include "t_form.h"
 
@@ -61,7 +62,7 @@ TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
     readDecimalSeparator();
     title_ = applicationTitle(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title_);
-    QGuiApplication::setWindowIcon(QIcon(iconPath));
+    QGuiApplication::setWindowIcon(loadIconResource(iconPath));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qt_.installEventFilter(this);
     // The session manager's end of the session reaches Qt as a quit, which

@@ -41,6 +41,7 @@ private slots:
     void buttonAndKeysDoNothing();
     void mainWindowTakesNoInputMeanwhile();
     void comesBackWhereAndAsItWasLeft();
+    void applicationIconHasItsMask();
 };
 
 void TestAboutWindow::init()
@@ -151,6 +152,18 @@ void TestAboutWindow::comesBackWhereAndAsItWasLeft()
         QCOMPARE(Form2, first);
         QCOMPARE(Form2->geometry(), QRect(100, 90, 350, 400));
     });
+}
+
+void TestAboutWindow::applicationIconHasItsMask()
+{
+    // Both windows show the application's icon: 32x32 with a transparency mask.
+    const QIcon icon = QApplication::windowIcon();
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+    const QImage image = icon.pixmap(32).toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
+    QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(Form2->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 int main(int argc, char *argv[])
