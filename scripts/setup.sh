@@ -14,8 +14,8 @@ packages=(
     clang libclang-rt-14-dev locales
     # window tests on a real X server, and the fonts they draw with
     xvfb xauth python3-xlib fonts-dejavu-core
-    # the end-to-end test through the accessibility tree
-    dbus-daemon at-spi2-core python3-pyatspi
+    # the end-to-end test through the accessibility tree and real keys
+    dbus-daemon at-spi2-core python3-pyatspi xdotool
     # desktop integration checks and the Debian package
     desktop-file-utils appstream dpkg-dev
 )

@@ -1,7 +1,7 @@
 #include "t_combo_box.h"
 
-#include <QKeyEvent>
 #include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "fixed_height_delegate.h"
@@ -14,7 +14,6 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
     setMaxVisibleItems(8);
-    lineEdit()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &TComboBox::setItemIndex);
 }
 
@@ -58,24 +57,8 @@ void TComboBox::step(int offset)
     lineEdit()->selectAll();
 }
 
-bool TComboBox::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != lineEdit() || event->type() != QEvent::KeyPress)
-        return QComboBox::eventFilter(watched, event);
-    auto *key = static_cast<QKeyEvent *>(event);
-    // Enter would make Qt look the field's text up among the items.
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
-        return true;
-    if (key->key() == Qt::Key_Backspace) {
-        itemIndex_ = -1;
-        return false;  // the field deletes as usual
-    }
-    const QString typed = key->text();
-    const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
-                           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    return printable && completeWith(typed);
-}
-
+// Keys reach the combo box, which hands them on to its field; the rules of
+// ItemIndex are applied on the way.
 void TComboBox::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -89,8 +72,21 @@ void TComboBox::keyPressEvent(QKeyEvent *event)
             break;  // opens the drop-down part
         step(+1);
         return;
-    default:
-        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Qt would look the field's text up among the items.
+        event->ignore();
+        return;
+    case Qt::Key_Backspace:
+        itemIndex_ = -1;
+        break;  // the field deletes as usual
+    default: {
+        const QString typed = event->text();
+        const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (printable && completeWith(typed))
+            return;
+    }
     }
     QComboBox::keyPressEvent(event);
 }

@@ -323,16 +323,17 @@ void TestMainWindow::longMessagesKeepTheBoxOnTheScreen()
 void TestMainWindow::noItemSelectedMeansNothingHappens()
 {
     enterOperands("2", "3");
-    Form1->ComboBox1->lineEdit()->setFocus();
+    Form1->ComboBox1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
     Form1->ComboBox1->lineEdit()->end(false);
-    QTest::keyClick(Form1->ComboBox1->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(Form1->ComboBox1, Qt::Key_Backspace);
     QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
     QCOMPARE(catchErrorBoxes([] { fire(Trigger::Button2); }).count, 0);
     QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
-    typeText(Form1->ComboBox1->lineEdit(), "q");  // "Сложитq" matches nothing
+    typeText(Form1->ComboBox1, "q");  // "Сложитq" matches nothing
     QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
     Form1->ComboBox1->lineEdit()->selectAll();
-    typeText(Form1->ComboBox1->lineEdit(), "р");
+    typeText(Form1->ComboBox1, "р");
     QCOMPARE(Form1->ComboBox1->ItemIndex(), 3);
     fire(Trigger::Button2);
     QCOMPARE(Form1->Label1->Caption(), kPrefix + "0.666666666666667");

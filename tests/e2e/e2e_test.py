@@ -5,7 +5,8 @@ through AT-SPI on a private session bus. Types two numbers, calculates both
 ways, keeps a log, provokes a division by zero and reads the error box, opens
 and closes the About window, and ends with "Выход", expecting exit code 0.
 
-Run as:  e2e_test.py PROGRAM   (it starts Xvfb and the bus itself)
+Run as:  e2e_test.py PROGRAM   (it starts Xvfb and the bus itself; real
+typing goes through xdotool, which maps Cyrillic keys on the fly)
 Every wait polls for a state with a deadline; nothing sleeps blindly."""
 import os
 import shutil
@@ -104,6 +105,16 @@ def inside_session(program):
         press(list_way)  # the list is at Сложить
         wait_for("the list way's result", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 4"))
         check(True, "list way shows 'Результат = 4'")
+
+        # Real keys into the drop-down list: "Ум" completes to Умножить.
+        combo = find(main, pyatspi.ROLE_COMBO_BOX)
+        click(find(combo, pyatspi.ROLE_TEXT))
+        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True)
+        subprocess.run(["xdotool", "type", "--delay", "30", "Ум"], check=True)
+        wait_for("the completion", lambda: text_of(find(combo, pyatspi.ROLE_TEXT)) == "Умножить")
+        press(list_way)
+        wait_for("the list way's product", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 3"))
+        check(True, "typing Ум selects Умножить: the list way shows 'Результат = 3'")
 
         press(find(main, pyatspi.ROLE_CHECK_BOX, "Вести лог"))
         wait_for("the log box ticked",

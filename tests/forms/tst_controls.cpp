@@ -152,19 +152,21 @@ void TestControls::comboCompletion()
     combo.show();
     QVERIFY(QTest::qWaitForWindowActive(&combo));
     combo.lineEdit()->selectAll();
+    // Keys go to the combo box, as the keyboard focus is there.
+    QCOMPARE(QApplication::focusWidget(), &combo);
     for (const QChar key : keys) {
         if (key == u'<')
-            QTest::keyClick(combo.lineEdit(), Qt::Key_Backspace);
+            QTest::keyClick(&combo, Qt::Key_Backspace);
         else if (key == u'>')
-            QTest::keyClick(combo.lineEdit(), Qt::Key_Delete);
+            QTest::keyClick(&combo, Qt::Key_Delete);
         else
-            testing_support::typeText(combo.lineEdit(), QString(key));
+            testing_support::typeText(&combo, QString(key));
     }
     QCOMPARE(combo.ItemIndex(), index);
     QCOMPARE(combo.lineEdit()->text(), text);
     QCOMPARE(combo.lineEdit()->selectedText(), highlighted);
     QCOMPARE(combo.count(), 4);  // nothing typed becomes an item
-    QTest::keyClick(combo.lineEdit(), Qt::Key_Return);
+    QTest::keyClick(&combo, Qt::Key_Return);
     QCOMPARE(combo.ItemIndex(), index);  // Enter does not look the text up
     QCOMPARE(combo.count(), 4);
 }
@@ -176,7 +178,7 @@ void TestControls::comboPickAndArrows()
     combo.setItemIndex(0);
     combo.show();
     QVERIFY(QTest::qWaitForWindowActive(&combo));
-    QTest::keyClick(combo.lineEdit(), Qt::Key_Backspace);
+    QTest::keyClick(&combo, Qt::Key_Backspace);
     QCOMPARE(combo.ItemIndex(), -1);
     emit combo.activated(2);  // what picking from the drop-down part does
     QCOMPARE(combo.ItemIndex(), 2);
