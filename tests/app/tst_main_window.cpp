@@ -172,6 +172,12 @@ void TestMainWindow::radioButtonsFormOneGroup()
     QVERIFY(!Form1->RadioButton1->Checked());
     QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton);
     QVERIFY(Form1->RadioButton3->Checked());  // never none
+    // The arrow keys move within the group, checking as they go.
+    QTest::keyClick(Form1->RadioButton3, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton4);
+    QVERIFY(Form1->RadioButton4->Checked() && !Form1->RadioButton3->Checked());
+    QCOMPARE(Form1->RadioButton4->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QCOMPARE(Form1->RadioButton3->focusPolicy() & Qt::TabFocus, 0);
 }
 
 void TestMainWindow::calculates_data()
