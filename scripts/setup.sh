@@ -11,13 +11,13 @@ packages=(
     qt6-base-dev libgl-dev
     # tests, benchmarks, fuzzing and sanitizers
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
-    clang libclang-rt-14-dev locales
+    clang libclang-rt-14-dev llvm-14 locales
     # window tests on a real X server, and the fonts they draw with
     xvfb xauth python3-xlib fonts-dejavu-core
     # the end-to-end test through the accessibility tree and real keys
     dbus-daemon at-spi2-core python3-pyatspi xdotool
-    # desktop integration checks and the Debian package
-    desktop-file-utils appstream dpkg-dev
+    # desktop integration checks and the Debian package (file: CPack's dependency scan)
+    desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -13,6 +13,8 @@ echo "== fuzzing Calculate for ${FUZZ_SECONDS:=60} s"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVYCHISLON_FUZZ=ON -DBUILD_TESTING=OFF \
     -DVYCHISLON_BENCHMARKS=OFF -DVYCHISLON_GUI=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_calculate
+# Reports name functions and lines only with the symbolizer at hand.
+export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 corpus=$(mktemp -d)
 trap 'rm -rf "$corpus"' EXIT
 cp fuzz/corpus/* "$corpus"
