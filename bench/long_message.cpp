@@ -11,11 +11,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "create_forms.h"
 #include "error_box.h"
 #include "start_show_command.h"
 #include "t_application.h"
 #include "unit1.h"
-#include "unit2.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ std::pair<double, QSize> timeBox(const std::function<void()> &open)
 int main(int argc, char *argv[])
 {
     forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
+    CreateForms(application);
     application.showMainForm(forms::kShowDefault);
     QString operand;
     for (int i = 0; i < 20000; ++i)

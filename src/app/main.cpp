@@ -1,7 +1,5 @@
+#include "create_forms.h"
 #include "start_show_command.h"
-#include "t_application.h"
-#include "unit1.h"
-#include "unit2.h"
 
 int main(int argc, char *argv[])
 {
@@ -9,8 +7,7 @@ int main(int argc, char *argv[])
     // The desktop entry's id; it gives Wayland the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.example.Vychislon"));
     try {
-        application.CreateForm(Form1);
-        application.CreateForm(Form2);
+        CreateForms(application);
     } catch (const std::exception &failure) {
         application.ShowStartupFailure(failure);
         return 1;

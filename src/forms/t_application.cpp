@@ -1,7 +1,7 @@
 #include "t_application.h"
 
-#include <QIcon>
 #include <QLocale>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <csignal>
 #include <sys/socket.h>

@@ -16,7 +16,7 @@
 namespace forms {
 
 TForm::TForm(const FormDescription &description)
-    : description_(description), scrollArea_(new QScrollArea(this)), clientArea_(new QWidget)
+    : description_(description), clientArea_(new QWidget)
 {
     setWindowTitle(QString::fromUtf8(description.caption));
 
@@ -34,11 +34,12 @@ TForm::TForm(const FormDescription &description)
     clientArea_->setAutoFillBackground(true);
     clientArea_->installEventFilter(this);
 
-    scrollArea_->setFrameShape(QFrame::NoFrame);
-    scrollArea_->setFocusPolicy(Qt::NoFocus);
-    scrollArea_->setWidgetResizable(true);
-    scrollArea_->setWidget(clientArea_);
-    setCentralWidget(scrollArea_);
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(clientArea_);
+    setCentralWidget(scrollArea);
 
     move(description.outer.left, description.outer.top);
     resize(description.outer.width, description.outer.height);

@@ -8,7 +8,6 @@
 
 class QEventLoop;
 class QMenu;
-class QScrollArea;
 
 namespace forms {
 
@@ -78,7 +77,6 @@ private:
 
     const FormDescription &description_;
     double scale_ = 1;
-    QScrollArea *scrollArea_;
     QWidget *clientArea_;
     QMenu *contextMenu_ = nullptr;
     std::vector<std::pair<int, QWidget *>> tabStops_;

@@ -12,23 +12,15 @@ import sys
 import tempfile
 
 from Xlib import X, display
-from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from x11_session import DEADLINE, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
-
-
-def click(conn, x, y, button):
-    conn.screen().root.warp_pointer(x, y)
-    xtest.fake_input(conn, X.ButtonPress, button)
-    xtest.fake_input(conn, X.ButtonRelease, button)
-    conn.sync()
+from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
 
 
 def exit_by_context_menu(conn, window):
     """A right-click on the window's free area, then the menu's second item."""
     origin = window.translate_coords(conn.screen().root, 0, 0)
-    click(conn, -origin.x + 300, -origin.y + 150, 3)
+    click_at(conn, -origin.x + 300, -origin.y + 150, button=3)
 
     def menu():
         for child in conn.screen().root.query_tree().children:
@@ -39,7 +31,7 @@ def exit_by_context_menu(conn, window):
 
     popup = wait_for("the context menu", menu)
     geometry = popup.get_geometry()
-    click(conn, geometry.x + geometry.width // 2, geometry.y + geometry.height * 3 // 4, 1)
+    click_at(conn, geometry.x + geometry.width // 2, geometry.y + geometry.height * 3 // 4)
 
 
 def run_case(program, display_name, expected_class, end):

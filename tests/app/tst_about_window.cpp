@@ -5,6 +5,7 @@
 #include <QBitmap>
 #include <QWindow>
 
+#include "create_forms.h"
 #include "start_show_command.h"
 #include "t_application.h"
 #include "unit1.h"
@@ -46,8 +47,7 @@ private slots:
 
 void TestAboutWindow::init()
 {
-    forms::Application->CreateForm(Form1);
-    forms::Application->CreateForm(Form2);
+    CreateForms(*forms::Application);
     forms::Application->showMainForm(forms::kShowDefault);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }

@@ -12,6 +12,7 @@
 #include "calculation.h"
 #include "error_box_catcher.h"
 #include "form1_description.h"
+#include "create_forms.h"
 #include "start_show_command.h"
 #include "t_application.h"
 #include "user_input.h"
@@ -106,8 +107,7 @@ void TestMainWindow::init()
 {
     // The tests type full stops whatever the regional settings of the run.
     forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
-    forms::Application->CreateForm(Form1);
-    forms::Application->CreateForm(Form2);
+    CreateForms(*forms::Application);
     forms::Application->showMainForm(forms::kShowDefault);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }

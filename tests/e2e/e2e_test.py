@@ -14,13 +14,13 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from x11_session import DEADLINE, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
+from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
 
 
 def inside_session(program):
     """Runs inside dbus-run-session, with DISPLAY set."""
     import pyatspi
-    from Xlib import X, display
+    from Xlib import display
 
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -74,13 +74,8 @@ def inside_session(program):
         """A real click at the middle of a showing node, through XTest: for
         items whose action opens a modal window, since an AT-SPI action call
         gets its reply only when the handler returns."""
-        from Xlib.ext import xtest
         extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
-        conn.screen().root.warp_pointer(x, y)
-        xtest.fake_input(conn, X.ButtonPress, 1)
-        xtest.fake_input(conn, X.ButtonRelease, 1)
-        conn.sync()
+        click_at(conn, extents.x + extents.width // 2, extents.y + extents.height // 2)
 
     def showing(node):
         return node.getState().contains(pyatspi.STATE_SHOWING)

@@ -58,6 +58,15 @@ def find_window(conn, caption):
     return walk(conn.screen().root)
 
 
+def click_at(conn, x, y, button=1):
+    """A real click at a place of the screen, through the XTest extension."""
+    from Xlib.ext import xtest
+    conn.screen().root.warp_pointer(x, y)
+    xtest.fake_input(conn, X.ButtonPress, button)
+    xtest.fake_input(conn, X.ButtonRelease, button)
+    conn.sync()
+
+
 def close_as_window_manager(conn, window):
     """Sends WM_DELETE_WINDOW, as a window manager's close box does."""
     protocols, delete = conn.intern_atom("WM_PROTOCOLS"), conn.intern_atom("WM_DELETE_WINDOW")
