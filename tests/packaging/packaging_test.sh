@@ -3,7 +3,10 @@
 # validate, a staged `cmake --install` puts every file in its standard place,
 # and the Debian package holds them and starts. Only CI (CI=true, as root)
 # installs the package into the system; elsewhere it is unpacked with dpkg -x.
+# Everything runs under the strictest common umask: what is installed must be
+# readable by every user whatever the builder's umask was.
 set -euo pipefail
+umask 077
 build=$1
 source=$2
 work=$(mktemp -d)
@@ -31,13 +34,24 @@ check_tree() {  # root, what
     ok "$2 holds the program, its desktop entry, metainfo and icons"
 }
 
+# Directories 0755, files 0644, the program 0755, from lines "MODE PATH".
+check_modes() {  # what; the lines on standard input
+    local wrong
+    wrong=$(awk '{ want = $2 == "usr/bin/vychislon" || $1 ~ /^d/ ? "rwxr-xr-x" : "rw-r--r--"
+                   if (substr($1, 2) != want) print }')
+    [ -z "$wrong" ] && ok "$1: directories 0755, files 0644, the program 0755" ||
+        fail "$1 has the wrong modes:"$'\n'"$wrong"
+}
+
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 check_tree "$work/stage" "cmake --install"
+check_modes "cmake --install" < <(cd "$work/stage" && find usr -printf '%M %p\n')
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 package=$(ls "$work"/deb/vychislon_*.deb)
 dpkg -x "$package" "$work/unpacked"
 check_tree "$work/unpacked" "the .deb"
+check_modes "the .deb" < <(dpkg-deb -c "$package" | awk '{ sub(/^\.\//, "", $6); sub(/\/$/, "", $6); print $1, $6 }')
 
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >/dev/null
