@@ -6,12 +6,16 @@ ways, keeps a log, provokes a division by zero and reads the error box, opens
 and closes the About window, and ends with "Выход", expecting exit code 0.
 
 Run as:  e2e_test.py PROGRAM   (it starts Xvfb and the bus itself; real
-typing goes through xdotool, which maps Cyrillic keys on the fly)
+keys go through XTest, on keys bound to the Cyrillic letters before the
+program starts: see x11_keyboard.py)
 Every wait polls for a state with a deadline; nothing sleeps blindly."""
 import os
 import shutil
+import signal
 import subprocess
 import sys
+
+from x11_keyboard import Keyboard
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
@@ -22,6 +26,8 @@ def inside_session(program):
     import pyatspi
     from Xlib import display
 
+    conn = display.Display()
+    keyboard = Keyboard(conn, "Ум")
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     # Russian regional settings: the decimal separator is a comma (Qt's own
@@ -68,8 +74,6 @@ def inside_session(program):
     def text_of(node):
         return node.queryText().getText(0, -1)
 
-    conn = display.Display()
-
     def click(node):
         """A real click at the middle of a showing node, through XTest: for
         items whose action opens a modal window, since an AT-SPI action call
@@ -104,8 +108,14 @@ def inside_session(program):
         # Real keys into the drop-down list: "Ум" completes to Умножить.
         combo = find(main, pyatspi.ROLE_COMBO_BOX)
         click(find(combo, pyatspi.ROLE_TEXT))
-        subprocess.run(["xdotool", "key", "--clearmodifiers", "ctrl+a"], check=True)
-        subprocess.run(["xdotool", "type", "--delay", "30", "Ум"], check=True)
+        # Typed ahead while the program is held busy: the keys must still
+        # arrive as typed once it goes on, whatever its pace.
+        process.send_signal(signal.SIGSTOP)
+        try:
+            keyboard.chord("Control_L", "a")
+            keyboard.type("Ум")
+        finally:
+            process.send_signal(signal.SIGCONT)
         wait_for("the completion", lambda: text_of(find(combo, pyatspi.ROLE_TEXT)) == "Умножить")
         press(list_way)
         wait_for("the list way's product", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 3"))
