@@ -18,6 +18,8 @@ packages=(
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     # desktop integration checks and the Debian package (file: CPack's dependency scan)
     desktop-file-utils appstream dpkg-dev file
+    # Qt's own texts (the fields' editing menu) in the user's language
+    qt6-translations-l10n
 )
 
 missing=()

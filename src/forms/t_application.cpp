@@ -15,6 +15,7 @@
 #include "icon_resource.h"
 #include "start_show_command.h"
 #include "t_form.h"
+#include "toolkit_translation.h"
 
 namespace forms {
 
@@ -59,6 +60,7 @@ TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
       decimalSymbol_([] { return QLocale::system().decimalPoint(); })
 {
     Application = this;
+    loadToolkitTranslation(QLocale::system());
     readDecimalSeparator();
     title_ = applicationTitle(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title_);

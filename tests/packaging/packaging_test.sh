@@ -51,6 +51,9 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 package=$(ls "$work"/deb/vychislon_*.deb)
 dpkg -x "$package" "$work/unpacked"
 check_tree "$work/unpacked" "the .deb"
+depends=$(dpkg-deb -f "$package" Depends)
+[[ ", $depends," == *", qt6-translations-l10n,"* && "$depends" == *libqt6widgets6* ]] &&
+    ok "the .deb depends on Qt's translations and libraries" || fail "the .deb's dependencies: $depends"
 check_modes "the .deb" < <(dpkg-deb -c "$package" | awk '{ sub(/^\.\//, "", $6); sub(/\/$/, "", $6); print $1, $6 }')
 
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then

@@ -1,0 +1,101 @@
+// Qt's own texts follow the user's language: the operand fields' standard
+// editing menu reads in Russian under Russian settings and keeps Qt's English
+// under others. The run's own settings are Russian (set where the test is
+// added), which the start of the program must pick up by itself.
+#include <QtTest>
+
+#include <QMenu>
+
+#include "create_forms.h"
+#include "t_application.h"
+#include "toolkit_translation.h"
+#include "unit1.h"
+
+namespace {
+
+// The visible texts of Edit1's editing menu, without access-key marks and
+// shortcuts.
+QStringList editingMenuOfEdit1()
+{
+    std::unique_ptr<QMenu> menu(Form1->Edit1->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&'));
+    }
+    return texts;
+}
+
+// As Debian's qt6-translations-l10n words them.
+const QStringList kRussian = {QStringLiteral("Отменить действие"), QStringLiteral("Повторить действие"),
+                              QStringLiteral("Вырезать"), QStringLiteral("Копировать"),
+                              QStringLiteral("Вставить"), QStringLiteral("Удалить"),
+                              QStringLiteral("Выделить всё")};
+const QStringList kQtDefault = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"};
+
+}  // namespace
+
+class TestToolkitTranslation : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // First: it reads what the start of the program loaded.
+    void startsInTheUsersLanguage();
+    void followsTheLanguage_data();
+    void followsTheLanguage();
+};
+
+void TestToolkitTranslation::initTestCase()
+{
+    // Without Russian settings the first test would prove nothing.
+    QCOMPARE(QLocale::system().uiLanguages().value(0), QStringLiteral("ru-RU"));
+}
+
+void TestToolkitTranslation::init()
+{
+    CreateForms(*forms::Application);
+}
+
+void TestToolkitTranslation::cleanup()
+{
+    forms::Application->DestroyForms();
+}
+
+void TestToolkitTranslation::startsInTheUsersLanguage()
+{
+    QCOMPARE(editingMenuOfEdit1(), kRussian);
+}
+
+void TestToolkitTranslation::followsTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("Russian") << "ru_RU" << kRussian;
+    // The language counts, not the country.
+    QTest::newRow("Russian in Ukraine") << "ru_UA" << kRussian;
+    QTest::newRow("C") << "C" << kQtDefault;
+    QTest::newRow("US English") << "en_US" << kQtDefault;
+    // Back from a translation to none.
+    QTest::newRow("Russian, then C") << "ru_RU|C" << kQtDefault;
+}
+
+void TestToolkitTranslation::followsTheLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QStringList, texts);
+    for (const QString &name : locale.split(QLatin1Char('|')))
+        forms::loadToolkitTranslation(QLocale(name));
+    QCOMPARE(editingMenuOfEdit1(), texts);
+}
+
+int main(int argc, char *argv[])
+{
+    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    TestToolkitTranslation test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_toolkit_translation.moc"
