@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """calc-batch end to end against the C library's stdio way of doing the same
 work (stdio_batch), over 200,000 short random lines such as
-".<TAB>mul<TAB>123.45<TAB>67.89", runs interleaved.
+".<TAB>mul<TAB>123.45<TAB>67.89", runs interleaved; then calc-batch's peak
+memory on a hostile line of 100,000,000 tabs.
 
-  bench/batch/throughput.py [RUNS] [BUILD_DIR]
+  bench/batch/bench_calc_batch.py [RUNS] [BUILD_DIR]
 
 Both programs read the same file and write to a file. Prints the median wall
 time of each, their ratio, and the write() calls each made (counted from this
@@ -20,6 +21,7 @@ import time
 
 LINES = 200_000
 BLOCK = 64 * 1024
+HOSTILE_LINE = 100_000_000
 
 
 def write_calls():
@@ -56,6 +58,18 @@ def check_output(name, path, first_field):
         sys.exit(f"{name} did not answer every line with a result")
 
 
+def peak_resident_bytes(program, input_path):
+    """The peak resident memory of one run, from its own resource usage."""
+    pid = os.posix_spawn(program, [program], os.environ, file_actions=[
+        (os.POSIX_SPAWN_OPEN, 0, input_path, os.O_RDONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 1, "/dev/null", os.O_WRONLY, 0),
+        (os.POSIX_SPAWN_OPEN, 2, "/dev/null", os.O_WRONLY, 0)])
+    _, status, usage = os.wait4(pid, 0)
+    if os.waitstatus_to_exitcode(status) != 2:
+        sys.exit(f"{program} did not stop on the line of tabs with exit code 2")
+    return usage.ru_maxrss * 1024
+
+
 def main():
     arguments = sys.argv[1:]
     runs = int(arguments.pop(0)) if arguments and arguments[0].isdigit() else 10
@@ -77,6 +91,12 @@ def main():
         for _ in range(runs):
             for name, program in programs.items():
                 results[name][0].append(one_run(program, input_path, output_path)[0])
+        # Written in pieces: the run's peak counts the memory of this process
+        # too, which the child shares until it starts the program.
+        with open(input_path, "wb") as tabs:
+            for _ in range(HOSTILE_LINE // 1_000_000):
+                tabs.write(b"\t" * 1_000_000)
+        peak = peak_resident_bytes(programs["calc-batch"], input_path)
     print(f"{LINES} lines, {runs} runs each")
     print(f"{'program':<12} {'median (ms)':>12} {'min':>8} {'max':>8} {'write() calls':>14} {'output 64 KiB blocks':>21}")
     for name, (times, calls, size) in results.items():
@@ -84,6 +104,8 @@ def main():
               f"{calls:>14} {-(-size // BLOCK):>21}")
     ratio = statistics.median(results["stdio"][0]) / statistics.median(results["calc-batch"][0])
     print(f"calc-batch is {ratio:.2f}x as fast as the stdio way")
+    print(f"calc-batch's peak resident memory on a line of {HOSTILE_LINE:,} tabs: {peak / 2**20:.1f} MiB, "
+          f"{peak / HOSTILE_LINE:.2f} times the line")
 
 
 if __name__ == "__main__":
