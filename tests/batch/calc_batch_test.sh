@@ -134,13 +134,13 @@ seq 2 100001 | sed 's/^/ok\t/' | cmp -s - "$scratch/answers" || fail "the answer
 
 # A program that writes a line and waits for its answer gets it while the
 # input stays open.
-coproc answering { "$batch"; }
+coproc answering { timeout 10 "$batch"; }
 printf '.\tadd\t1\t2\n' >&"${answering[1]}"
 if ! IFS= read -r -t 10 answer <&"${answering[0]}" || [ "$answer" != $'ok\t3' ]; then
     fail "a line answered while the input stays open: '${answer-}'"
 fi
 exec {answering[1]}>&-
-wait "$answering_PID"
+wait "$answering_PID" || fail "the answering run ended with $?"
 
 if [ "$failures" -ne 0 ]; then echo "$failures batch checks failed"; exit 1; fi
 echo "all batch checks passed"
