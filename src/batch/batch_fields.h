@@ -1,9 +1,11 @@
 #pragma once
 
-#include <optional>
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "block_writer.h"
 
 namespace batch {
 
@@ -11,10 +13,29 @@ namespace batch {
 // standing for a backslash, a tab and a newline; every other byte stands for
 // itself.
 
-// The tab-separated fields of a line, unescaped; nullopt when a backslash is
-// followed by anything else or ends a field.
-std::optional<std::vector<std::string>> splitFields(std::string_view line);
+inline constexpr std::size_t kFieldCount = 4;
 
-std::string escapeField(std::string_view text);
+enum class SplitOutcome { Split, WrongFieldCount, BadEscape };
+
+// The four fields of one line, unescaped. The tabs are counted before any
+// field is taken, so a line of millions of tabs costs nothing beyond the line
+// itself. A field without a backslash is a view into the line; the others are
+// unescaped into storage that is kept for the following lines.
+class LineFields {
+public:
+    // BadEscape when a backslash is followed by anything but \, t or n, or
+    // ends a field.
+    SplitOutcome split(std::string_view line);
+
+    std::string_view operator[](std::size_t index) const { return fields_[index]; }
+
+private:
+    std::array<std::string_view, kFieldCount> fields_;
+    std::array<std::string, kFieldCount> unescaped_;
+};
+
+// Writes `text` with its backslashes, tabs and newlines escaped; the runs
+// between them go out in one piece.
+void putEscaped(BlockWriter &output, std::string_view text);
 
 }  // namespace batch

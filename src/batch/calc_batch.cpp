@@ -1,63 +1,104 @@
 // calc-batch: runs Calculate over lines of SEP<TAB>OP<TAB>FIRST<TAB>SECOND
-// read from standard input, one output line per input line, streaming.
-#include <cstdlib>
+// read from standard input, one output line per input line, streaming. A
+// malformed line, a failed read or a failed write ends the run with a message
+// on standard error and exit code 2.
+#include <cstdio>
+#include <new>
 #include <optional>
-#include <iostream>
-#include <string>
+#include <string_view>
+#include <system_error>
+#include <unistd.h>
 
 #include "batch_fields.h"
+#include "block_writer.h"
 #include "calculation.h"
 #include "fpu_settings.h"
+#include "line_reader.h"
 
 namespace {
 
 std::optional<calc::Operation> operationNamed(std::string_view name)
 {
-    if (name == "add") return calc::Operation::Add;
-    if (name == "sub") return calc::Operation::Subtract;
-    if (name == "mul") return calc::Operation::Multiply;
-    if (name == "div") return calc::Operation::Divide;
+    struct Named {
+        std::string_view name;
+        calc::Operation operation;
+    };
+    static constexpr Named kOperations[] = {{"add", calc::Operation::Add},
+                                            {"sub", calc::Operation::Subtract},
+                                            {"mul", calc::Operation::Multiply},
+                                            {"div", calc::Operation::Divide}};
+    // Every name has three letters, compared in place: a call to memcmp per
+    // name took a tenth of the time of a short line.
+    if (name.size() != 3)
+        return std::nullopt;
+    for (const Named &entry : kOperations) {
+        if (name[0] == entry.name[0] && name[1] == entry.name[1] && name[2] == entry.name[2])
+            return entry.operation;
+    }
     return std::nullopt;
 }
 
-[[noreturn]] void stop(unsigned long lineNumber, const char *reason)
+bool isSeparator(std::string_view field)
 {
-    std::cout.flush();
-    std::cerr << "calc-batch: line " << lineNumber << ": " << reason << '\n';
-    std::exit(2);
+    return field.size() == 1 && (field[0] == '.' || field[0] == ',');
+}
+
+// Answers every line until the input ends (nullptr) or a line is malformed
+// (the reason); `lineNumber` is the line being read or answered.
+const char *answerLines(batch::LineReader &input, batch::BlockWriter &output, unsigned long &lineNumber)
+{
+    batch::LineFields fields;
+    for (lineNumber = 1;; ++lineNumber) {
+        const std::optional<std::string_view> line = input.next();
+        if (!line)
+            return nullptr;
+        if (line->starts_with('#'))
+            continue;
+        switch (fields.split(*line)) {
+        case batch::SplitOutcome::Split: break;
+        case batch::SplitOutcome::WrongFieldCount: return "expected four tab-separated fields";
+        case batch::SplitOutcome::BadEscape: return "a backslash must be followed by \\, t or n";
+        }
+        const std::string_view separator = fields[0];
+        if (!isSeparator(separator))
+            return "the separator must be . or ,";
+        const auto operation = operationNamed(fields[1]);
+        if (!operation)
+            return "the operation must be add, sub, mul or div";
+
+        calc::setDecimalSeparator(separator);
+        try {
+            const std::string text = calc::Calculate(fields[2], fields[3], *operation);
+            output.put("ok\t");
+            batch::putEscaped(output, text);
+        } catch (const calc::Exception &failure) {
+            output.put(failure.className());
+            output.put('\t');
+            batch::putEscaped(output, failure.message());
+        }
+        output.put('\n');
+    }
 }
 
 }  // namespace
 
 int main()
 {
-    std::ios::sync_with_stdio(false);
     calc::establishFloatingPointSettings();
-
-    std::string line;
-    for (unsigned long lineNumber = 1; std::getline(std::cin, line); ++lineNumber) {
-        if (line.starts_with('#'))
-            continue;
-        const auto fields = batch::splitFields(line);
-        if (!fields)
-            stop(lineNumber, "a backslash must be followed by \\, t or n");
-        if (fields->size() != 4)
-            stop(lineNumber, "expected four tab-separated fields");
-        const std::string &separator = (*fields)[0];
-        if (separator != "." && separator != ",")
-            stop(lineNumber, "the separator must be . or ,");
-        const auto operation = operationNamed((*fields)[1]);
-        if (!operation)
-            stop(lineNumber, "the operation must be add, sub, mul or div");
-
-        calc::setDecimalSeparator(separator);
-        try {
-            const std::string text = calc::Calculate((*fields)[2], (*fields)[3], *operation);
-            std::cout << "ok\t" << batch::escapeField(text);
-        } catch (const calc::Exception &failure) {
-            std::cout << failure.className() << '\t' << batch::escapeField(failure.message());
-        }
-        std::cout << '\n';
+    unsigned long lineNumber = 0;
+    try {
+        batch::BlockWriter output(STDOUT_FILENO);
+        batch::LineReader input(STDIN_FILENO, output);
+        const char *malformed = answerLines(input, output, lineNumber);
+        // What was answered before a malformed line still goes out.
+        output.flush();
+        if (!malformed)
+            return 0;
+        std::fprintf(stderr, "calc-batch: line %lu: %s\n", lineNumber, malformed);
+    } catch (const std::system_error &failure) {
+        std::fprintf(stderr, "calc-batch: %s\n", failure.what());
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "calc-batch: line %lu: out of memory\n", lineNumber);
     }
-    return 0;
+    return 2;
 }

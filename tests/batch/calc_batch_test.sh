@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # calc-batch's line format: escapes both ways, comments, bytes that stand for
-# themselves, and the runs it must stop with exit code 2.
+# themselves, line ends; the runs it must stop with exit code 2, failed reads
+# and writes among them; bounded memory on a hostile line; output in blocks.
+#   calc_batch_test.sh CALC_BATCH [sanitized]
 set -u
 batch=$1
+sanitized=${2:-}
 failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
 
 check() {  # name, input (printf format), expected output (printf format)
     local actual expected
     actual=$(printf "$2" | "$batch" | od -An -c)
     expected=$(printf "$3" | od -An -c)
     if [ "$actual" != "$expected" ]; then
-        echo "FAIL $1"; echo " expected:$expected"; echo " actual:  $actual"
-        failures=$((failures + 1))
+        fail "$1"; echo " expected:$expected"; echo " actual:  $actual"
     fi
 }
 
@@ -19,9 +28,43 @@ check_stop() {  # name, input, line number named in the message
     local err rc
     err=$(printf "$2" | "$batch" 2>&1 >/dev/null); rc=$?
     if [ "$rc" != 2 ] || [[ "$err" != *"line $3:"* ]]; then
-        echo "FAIL $1: exit $rc, stderr: $err"
-        failures=$((failures + 1))
+        fail "$1: exit $rc, stderr: $err"
     fi
+}
+
+# The message is the last line of standard error: a sanitizer may warn of a
+# refused allocation before it.
+check_failure() {  # name, message, command line (run by eval) with its own redirections
+    local err rc
+    err=$(eval "$3" 2>&1); rc=$?
+    if [ "$rc" != 2 ] || [ "${err##*$'\n'}" != "calc-batch: $2" ]; then
+        fail "$1: exit $rc, stderr: $err"
+    fi
+}
+
+# Runs a command with at most MiB of memory. A sanitizer's shadow memory does
+# not fit under an address-space limit, so there the largest single
+# allocation is bounded instead, which the building of every field of a
+# hostile line exceeds just as well.
+limited() {  # MiB, command...
+    local mib=$1; shift
+    if [ "$sanitized" = sanitized ]; then
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}allocator_may_return_null=1:max_allocation_size_mb=$mib "$@"
+    else
+        (ulimit -v $((mib * 1024)) && exec "$@")
+    fi
+}
+
+written=0
+count_writes() {  # sets `written` to the write() calls of this shell and its reaped children
+    local key value
+    while read -r key value; do
+        [ "$key" = syscw: ] && written=$value
+    done < /proc/$$/io
+}
+
+many_lines() {  # N: lines whose lengths vary, so that they straddle every block border
+    seq "$1" | awk '{ printf ".\tadd\t%*s%d\t1\n", $1 % 300, "", $1 }'
 }
 
 check "results and failures" \
@@ -34,6 +77,20 @@ check "escapes in operands come back escaped in the message" \
 check "carriage return and NUL stand for themselves" \
     '.\tadd\t1\r\t2\n.\tadd\t1\0002\t2\n' "EConvertError\t'1\r' is not a valid floating point value\nEConvertError\t'1\0002' is not a valid floating point value\n"
 check "an empty operand" '.\tadd\t\t2\n' "EConvertError\t'' is not a valid floating point value\n"
+check "CR LF ends a line as LF does" \
+    '# a comment\r\n.\tadd\t1\t2\r\n,\tdiv\t1\t4\r\n.\tsub\t1\t3\r\n' 'ok\t3\nok\t0,25\nok\t-2\n'
+check "only one CR belongs to the line end" \
+    '.\tadd\t1\t2\r\r\n' "EConvertError\t'2\r' is not a valid floating point value\n"
+check "a CR without LF at the end of the input stands for itself" \
+    '.\tadd\t1\t2\r' "EConvertError\t'2\r' is not a valid floating point value\n"
+# Lines that fill a read exactly, or pass it by one, with and without a line
+# end at the end of the input.
+for length in 65535 65536 65537 131072 262145; do
+    for end in '\n' ''; do
+        check "a line of $length bytes${end:+ and its line end}" \
+            ".\tadd\t$(printf '%*s' $((length - 9)) '')1\t1$end" 'ok\t2\n'
+    done
+done
 
 check_stop "three fields" '.\tadd\t1\t2\n.\tadd\t1\n' 2
 check_stop "five fields" '.\tadd\t1\t2\t3\n' 1
@@ -42,6 +99,48 @@ check_stop "unknown operation" '.\tpow\t1\t2\n' 1
 check_stop "bad escape" '.\tadd\t1\\x\t2\n' 1
 check_stop "backslash ending a field" '# skip\n.\tadd\t1\\\t2\n' 2
 check_stop "empty line" '.\tadd\t1\t2\n\n' 2
+
+check_stop "a CR LF empty line" '.\tadd\t1\t2\r\n\r\n' 2
+check_stop "a CR alone does not end a line" '.\tadd\t1\t2\r.\tadd\t1\t2\n' 1
+
+check_failure "a full disc at the end" "cannot write the output: No space left on device" \
+    "printf '.\tadd\t1\t2\n' | \"\$batch\" >/dev/full"
+check_failure "a full disc after many blocks" "cannot write the output: No space left on device" \
+    'many_lines 50000 | "$batch" >/dev/full'
+check_failure "a closed standard output" "cannot write the output: Bad file descriptor" \
+    "printf '.\tadd\t1\t2\n' | \"\$batch\" >&-"
+check_failure "a directory as input" "cannot read the input: Is a directory" '"$batch" </ >/dev/null'
+check_failure "a closed standard input" "cannot read the input: Bad file descriptor" '"$batch" <&- >/dev/null'
+check_failure "the output of the lines before a malformed one cannot be written" \
+    "cannot write the output: No space left on device" "printf '.\tadd\t1\t2\n\n' | \"\$batch\" >/dev/full"
+
+# 32 MiB of tabs: building every field before counting them took gigabytes;
+# under a limit the run aborted on std::bad_alloc, or, when the line itself
+# did not fit, ended silently with exit code 0.
+head -c $((32 << 20)) /dev/zero | tr '\0' '\t' >"$scratch/tabs"
+check_failure "a line of tabs in bounded memory" "line 1: expected four tab-separated fields" \
+    'limited 96 "$batch" <"$scratch/tabs"'
+check_failure "a line larger than the memory allowed" "line 1: out of memory" \
+    'limited 24 "$batch" <"$scratch/tabs"'
+
+# Short lines from a file go out in 64 KiB blocks, not one write() per line.
+many_lines 100000 >"$scratch/lines"
+count_writes; before=$written
+"$batch" <"$scratch/lines" >"$scratch/answers"
+count_writes
+blocks=$(( ($(stat -c %s "$scratch/answers") + 65535) / 65536 ))
+[ $((written - before)) -le "$blocks" ] || fail "output in blocks: $((written - before)) writes for $blocks blocks"
+seq 2 100001 | sed 's/^/ok\t/' | cmp -s - "$scratch/answers" || fail "the answers to lines across block borders"
+
+# A program that writes a line and waits for its answer gets it while the
+# input stays open.
+coproc answering { timeout 10 "$batch"; }
+printf '.\tadd\t1\t2\n' >&"${answering[1]}"
+if ! IFS= read -r -t 10 answer <&"${answering[0]}" || [ "$answer" != $'ok\t3' ]; then
+    fail "a line answered while the input stays open: '${answer-}'"
+fi
+exec {answering[1]}>&-
+wait "$answering_PID" || fail "the answering run ended with $?"
 
 if [ "$failures" -ne 0 ]; then echo "$failures batch checks failed"; exit 1; fi
 echo "all batch checks passed"

@@ -1,0 +1,91 @@
+#include "line_reader.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <poll.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace batch {
+
+namespace {
+
+constexpr std::size_t kFirstCapacity = 64 * 1024;
+
+bool nothingReady(int fd)
+{
+    pollfd input{fd, POLLIN, 0};
+    return ::poll(&input, 1, 0) == 0;
+}
+
+}  // namespace
+
+LineReader::LineReader(int fd, BlockWriter &flushBeforeWaiting)
+    : fd_(fd), output_(flushBeforeWaiting), capacity_(kFirstCapacity),
+      buffer_(static_cast<char *>(std::malloc(kFirstCapacity)))
+{
+    if (!buffer_)
+        throw std::bad_alloc();
+}
+
+std::optional<std::string_view> LineReader::next()
+{
+    while (true) {
+        const char *start = buffer_.get() + begin_;
+        const std::size_t available = end_ - begin_;
+        if (const void *newline = std::memchr(start + scanned_, '\n', available - scanned_)) {
+            std::size_t length = static_cast<const char *>(newline) - start;
+            begin_ += length + 1;
+            scanned_ = 0;
+            if (length > 0 && start[length - 1] == '\r')
+                --length;
+            return std::string_view(start, length);
+        }
+        scanned_ = available;
+        if (inputEnded_)
+            break;
+        readMore();
+    }
+    if (begin_ == end_)
+        return std::nullopt;
+    // The last line, without a line end.
+    const std::string_view last(buffer_.get() + begin_, end_ - begin_);
+    begin_ = end_;
+    scanned_ = 0;
+    return last;
+}
+
+void LineReader::readMore()
+{
+    const std::size_t unread = end_ - begin_;
+    if (unread == capacity_) {
+        // realloc moves a large block by remapping its pages rather than
+        // copying them, so even a line that fills the buffer is never held
+        // twice.
+        char *larger = static_cast<char *>(std::realloc(buffer_.get(), 2 * capacity_));
+        if (!larger)
+            throw std::bad_alloc();
+        buffer_.release();
+        buffer_.reset(larger);
+        capacity_ *= 2;
+    } else if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, unread);
+    }
+    begin_ = 0;
+    end_ = unread;
+
+    if (nothingReady(fd_))
+        output_.flush();
+    ssize_t result;
+    do {
+        result = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+    } while (result < 0 && errno == EINTR);
+    if (result < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot read the input");
+    end_ += static_cast<std::size_t>(result);
+    inputEnded_ = result == 0;
+}
+
+}  // namespace batch
