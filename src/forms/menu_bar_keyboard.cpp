@@ -12,7 +12,8 @@ namespace {
 
 // Qt's menu bar has the whole keyboard mode (highlight, arrows, Enter, Esc
 // and the lone Alt press) but leaves it to the style, and some styles switch
-// it off. The menu bar alone gets the application's style with it on.
+// it off. Such a bar gets an instance of the application's style of its own
+// with the mode on.
 class KeyboardNavigableStyle : public QProxyStyle {
 public:
     KeyboardNavigableStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
@@ -26,7 +27,7 @@ public:
     }
 };
 
-// Sees every key press of the bar's window before its controls do.
+// Sees every key press in the bar's window before the focused control does.
 class MenuBarKeyboard : public QObject {
 public:
     explicit MenuBarKeyboard(QMenuBar *bar) : QObject(bar), bar_(bar)
@@ -47,10 +48,12 @@ protected:
             return false;
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier) {
-            toggleKeyboardMode();
+            if (!key->isAutoRepeat())  // a held F10 would flicker in and out
+                toggleKeyboardMode();
             return true;
         }
-        // Ctrl with Alt is AltGr on some keyboards, and that types.
+        // No menu has an access key, so Alt with a key that would type opens
+        // none and types nothing. Ctrl with Alt is AltGr on some keyboards.
         const bool alt = (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier;
         return alt && !key->text().isEmpty() && key->text().front().isPrint();
     }

@@ -80,6 +80,7 @@ private slots:
 
     void menuBarByKeyboard_data();
     void menuBarByKeyboard();
+    void aHeldF10StaysInTheMenuBar();
     void calculateFromTheMenuBar();
     void aboutFromTheMenuBar();
     void exitFromTheMenuBar();
@@ -157,6 +158,17 @@ void TestKeyboard::menuBarByKeyboard()
     QCOMPARE(bar->activeAction(), nullptr);
     QCOMPARE(QApplication::focusWidget(), start);
     QCOMPARE(Form1->Label1->Caption(), kInitialResult);
+}
+
+void TestKeyboard::aHeldF10StaysInTheMenuBar()
+{
+    Form1->Edit1->setFocus();
+    for (const bool repeated : {false, true}) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(keyTarget(), &down);
+    }
+    QCOMPARE(QApplication::focusWidget(), Form1->MainMenu1);
+    QCOMPARE(Form1->MainMenu1->activeAction(), Form1->N1);
 }
 
 void TestKeyboard::calculateFromTheMenuBar()
