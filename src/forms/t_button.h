@@ -4,18 +4,17 @@
 
 namespace forms {
 
-// A push button that is never a default button: Enter in a field presses
-// nothing.
+// A push button that is never a default button, so Enter in a field presses
+// nothing; Enter on the focused button itself presses it, as Space does.
 class TButton : public QPushButton {
     Q_OBJECT
 public:
-    explicit TButton(QWidget *parent = nullptr) : QPushButton(parent)
-    {
-        setAutoDefault(false);
-        setDefault(false);
-    }
+    explicit TButton(QWidget *parent = nullptr);
 
     void setCaption(const QString &caption) { setText(caption); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 }  // namespace forms

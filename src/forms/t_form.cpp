@@ -176,9 +176,11 @@ bool TForm::eventFilter(QObject *watched, QEvent *event)
     } else if (event->type() == QEvent::ContextMenu && watched == clientArea_ && contextMenu_) {
         // Requests reach the client area from every control that has no menu
         // of its own; the text fields accept theirs on the way.
+        // The key opens it at the corner of the part of the client area in
+        // view (the scroll area's viewport), wherever it is scrolled to.
         auto *request = static_cast<QContextMenuEvent *>(event);
         contextMenu_->popup(request->reason() == QContextMenuEvent::Keyboard
-                                ? clientArea_->mapToGlobal(QPoint(0, 0))
+                                ? clientArea_->parentWidget()->mapToGlobal(QPoint(0, 0))
                                 : request->globalPos());
         return true;
     }

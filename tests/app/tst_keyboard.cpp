@@ -1,0 +1,366 @@
+// The main window from the keyboard alone: the menu bar by F10 and by a lone
+// Alt, every menu command through it, Enter on a focused button, Alt with a
+// key in a field, Enter and Esc in a field, and the context-menu key while
+// the client area is scrolled. The whole run uses a style that switches the
+// menu bar's keyboard mode off, as some desktop styles do.
+#include <QtTest>
+
+#include <QProxyStyle>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleFactory>
+
+#include "create_forms.h"
+#include "error_box_catcher.h"
+#include "start_show_command.h"
+#include "t_application.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "user_input.h"
+
+using testing_support::catchErrorBoxes;
+using testing_support::typeText;
+
+namespace {
+
+class NoAltNavigationStyle : public QProxyStyle {
+public:
+    NoAltNavigationStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+enum class Way { F10, LoneAlt };
+
+// An open menu takes the keys; otherwise the focused control does.
+QWidget *keyTarget()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup;
+    return QApplication::focusWidget();
+}
+
+void press(Qt::Key key)
+{
+    QTest::keyClick(keyTarget(), key);
+}
+
+void enterMenuBar(Way way)
+{
+    if (way == Way::F10) {
+        press(Qt::Key_F10);
+        return;
+    }
+    QTest::keyPress(keyTarget(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(keyTarget(), Qt::Key_Alt, Qt::NoModifier);
+}
+
+QWidget *control(const QString &name)
+{
+    return Form1->findChild<QWidget *>(name);
+}
+
+const QString kInitialResult = QStringLiteral("Результат =");
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Way)
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuBarByKeyboard_data();
+    void menuBarByKeyboard();
+    void aHeldF10StaysInTheMenuBar();
+    void calculateFromTheMenuBar();
+    void aboutFromTheMenuBar();
+    void exitFromTheMenuBar();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
+    void aHeldEnterPressesOnce();
+    void enterAndEscapeInAFieldPressNothing_data();
+    void enterAndEscapeInAFieldPressNothing();
+    void altWithAKeyTypesNothing_data();
+    void altWithAKeyTypesNothing();
+    void contextMenuKeyOnAScrolledClientArea_data();
+    void contextMenuKeyOnAScrolledClientArea();
+};
+
+void TestKeyboard::init()
+{
+    forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
+    CreateForms(*forms::Application);
+    forms::Application->showMainForm(forms::kShowDefault);
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void TestKeyboard::cleanup()
+{
+    forms::Application->DestroyForms();
+}
+
+void TestKeyboard::menuBarByKeyboard_data()
+{
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("from");
+    QTest::newRow("F10 in a field") << Way::F10 << "Edit1";
+    QTest::newRow("lone Alt in a field") << Way::LoneAlt << "Edit2";
+    QTest::newRow("F10 on the log") << Way::F10 << "ListBox1";
+    QTest::newRow("lone Alt on a button") << Way::LoneAlt << "Button2";
+}
+
+void TestKeyboard::menuBarByKeyboard()
+{
+    QFETCH(Way, way);
+    QFETCH(QString, from);
+    QWidget *start = control(from);
+    start->setFocus();
+    QMenuBar *bar = Form1->MainMenu1;
+
+    enterMenuBar(way);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QCOMPARE(bar->activeAction(), Form1->N1);  // highlighted, not open
+    QVERIFY(!QApplication::activePopupWidget());
+    press(Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), Form1->N4);
+    press(Qt::Key_Left);
+    QCOMPARE(bar->activeAction(), Form1->N1);
+
+    press(Qt::Key_Return);
+    QCOMPARE(QApplication::activePopupWidget(), Form1->N1->menu());
+    QCOMPARE(Form1->N1->menu()->activeAction(), Form1->N2);
+    press(Qt::Key_Right);  // along the bar with the menus open
+    QCOMPARE(QApplication::activePopupWidget(), Form1->N4->menu());
+    QCOMPARE(Form1->N4->menu()->activeAction(), Form1->N5);
+
+    // Esc closes the menu, then leaves the bar for the control that had the focus.
+    press(Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(bar->activeAction(), Form1->N4);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    press(Qt::Key_Escape);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), start);
+
+    // The same key again leaves too.
+    enterMenuBar(way);
+    QCOMPARE(QApplication::focusWidget(), bar);
+    enterMenuBar(way);
+    QCOMPARE(bar->activeAction(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), start);
+    QCOMPARE(Form1->Label1->Caption(), kInitialResult);
+}
+
+void TestKeyboard::aHeldF10StaysInTheMenuBar()
+{
+    Form1->Edit1->setFocus();
+    for (const bool repeated : {false, true}) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), repeated);
+        QApplication::sendEvent(keyTarget(), &down);
+    }
+    QCOMPARE(QApplication::focusWidget(), Form1->MainMenu1);
+    QCOMPARE(Form1->MainMenu1->activeAction(), Form1->N1);
+}
+
+void TestKeyboard::calculateFromTheMenuBar()
+{
+    Form1->Edit1->setFocus();
+    typeText(Form1->Edit1, "2");
+    press(Qt::Key_Tab);
+    typeText(Form1->Edit2, "3");
+    enterMenuBar(Way::F10);
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);  // Посчитать, the first item
+    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат = 5"));
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+}
+
+void TestKeyboard::aboutFromTheMenuBar()
+{
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        shown = QApplication::activeModalWidget() == Form2 && Form2->isVisible();
+        Form2->close();
+    });
+    enterMenuBar(Way::LoneAlt);
+    press(Qt::Key_Right);
+    press(Qt::Key_Down);
+    press(Qt::Key_Return);  // О программе, the only item
+    QVERIFY(shown);
+    QVERIFY(!Form2->isVisible());
+}
+
+void TestKeyboard::exitFromTheMenuBar()
+{
+    // A missed key leaves the loop running until the deadline ends it.
+    bool timedOut = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, [&timedOut] {
+        timedOut = true;
+        QCoreApplication::exit(1);
+    });
+    deadline.start(10000);
+    QTimer::singleShot(0, [] {
+        enterMenuBar(Way::F10);
+        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);  // Выход
+    });
+    QCOMPARE(forms::Application->Run(forms::kShowDefault), 0);
+    QVERIFY(!timedOut);
+}
+
+void TestKeyboard::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("shown");  // Вычесть is checked, the list is at Сложить
+    QTest::newRow("Enter on Button1") << "Button1" << Qt::Key_Return << Qt::KeyboardModifiers() << "-1";
+    QTest::newRow("keypad Enter on Button1") << "Button1" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                             << "-1";
+    QTest::newRow("Enter on Button2") << "Button2" << Qt::Key_Return << Qt::KeyboardModifiers() << "5";
+    QTest::newRow("Space on Button1") << "Button1" << Qt::Key_Space << Qt::KeyboardModifiers() << "-1";
+    QTest::newRow("Ctrl+Enter presses nothing") << "Button1" << Qt::Key_Return
+                                                << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
+}
+
+void TestKeyboard::enterPressesTheFocusedButton()
+{
+    QFETCH(QString, button);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, shown);
+    Form1->RadioButton2->setChecked(true);
+    Form1->Edit1->setText("2");
+    Form1->Edit2->setText("3");
+    control(button)->setFocus();
+    const testing_support::SeenBox box =
+        catchErrorBoxes([&] { QTest::keyClick(control(button), key, modifiers); });
+    QCOMPARE(box.count, 0);
+    QCOMPARE(Form1->Label1->Caption(), shown.isEmpty() ? kInitialResult : "Результат = " + shown);
+}
+
+void TestKeyboard::aHeldEnterPressesOnce()
+{
+    Form1->CheckBox1->setChecked(true);
+    Form1->Edit1->setText("1");
+    Form1->Edit2->setText("1");
+    Form1->Button1->setFocus();
+    for (const bool repeated : {false, true, true}) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+        QApplication::sendEvent(Form1->Button1, &down);
+    }
+    QCOMPARE(Form1->ListBox1->count(), 1);
+}
+
+void TestKeyboard::enterAndEscapeInAFieldPressNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    for (const char *field : {"Edit1", "Edit2"}) {
+        QTest::addRow("Enter in %s", field) << field << Qt::Key_Return << Qt::KeyboardModifiers();
+        QTest::addRow("keypad Enter in %s", field) << field << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        QTest::addRow("Esc in %s", field) << field << Qt::Key_Escape << Qt::KeyboardModifiers();
+    }
+}
+
+void TestKeyboard::enterAndEscapeInAFieldPressNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    Form1->CheckBox1->setChecked(true);
+    Form1->Edit1->setText("2");
+    Form1->Edit2->setText("3");
+    control(field)->setFocus();
+    QTest::keyClick(control(field), key, modifiers);
+    QCOMPARE(Form1->Label1->Caption(), kInitialResult);
+    QCOMPARE(Form1->ListBox1->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), control(field));
+    QCOMPARE(Form1->MainMenu1->activeAction(), nullptr);
+    QVERIFY(Form1->isVisible());
+}
+
+void TestKeyboard::altWithAKeyTypesNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("text");
+    const auto alt = Qt::KeyboardModifiers(Qt::AltModifier);
+    // What the user saw: "3", then Alt with f, ф and п, gave "3fфп".
+    QTest::newRow("Alt+f") << "Edit1" << "f" << alt << "3";
+    QTest::newRow("Alt+ф") << "Edit1" << "ф" << alt << "3";
+    QTest::newRow("Alt+Shift+П") << "Edit1" << "П" << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ShiftModifier) << "3";
+    QTest::newRow("Alt+5 in Edit2") << "Edit2" << "5" << alt << "3";
+    QTest::newRow("Alt+Space") << "Edit2" << " " << alt << "3";
+    QTest::newRow("without Alt it types") << "Edit1" << "f" << Qt::KeyboardModifiers() << "3f";
+    // Ctrl with Alt is AltGr on the keyboards that have none.
+    QTest::newRow("Ctrl+Alt types") << "Edit1" << "€" << Qt::KeyboardModifiers(Qt::AltModifier | Qt::ControlModifier)
+                                    << "3€";
+}
+
+void TestKeyboard::altWithAKeyTypesNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, text);
+    auto *edit = qobject_cast<forms::TEdit *>(control(field));
+    edit->setFocus();
+    typeText(edit, "3");
+    QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(typed.toUpper().front().unicode()), typed, modifiers);
+    QCOMPARE(edit->Text(), text);
+    QCOMPARE(Form1->MainMenu1->activeAction(), nullptr);
+}
+
+void TestKeyboard::contextMenuKeyOnAScrolledClientArea_data()
+{
+    QTest::addColumn<QPoint>("scrolled");
+    QTest::newRow("not scrolled") << QPoint(0, 0);
+    QTest::newRow("scrolled down 63") << QPoint(0, 63);
+    QTest::newRow("scrolled right and down") << QPoint(40, 63);
+}
+
+void TestKeyboard::contextMenuKeyOnAScrolledClientArea()
+{
+    QFETCH(QPoint, scrolled);
+    Form1->resize(300, 200);
+    auto *scrollArea = qobject_cast<QScrollArea *>(Form1->centralWidget());
+    QVERIFY(scrollArea);
+    QTRY_VERIFY(scrollArea->verticalScrollBar()->maximum() >= scrolled.y());
+    QTRY_VERIFY(scrollArea->horizontalScrollBar()->maximum() >= scrolled.x());
+    scrollArea->horizontalScrollBar()->setValue(scrolled.x());
+    scrollArea->verticalScrollBar()->setValue(scrolled.y());
+
+    Form1->Button1->setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), Form1->Button1->mapToGlobal(QPoint()));
+    QApplication::sendEvent(Form1->Button1, &key);
+    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
+    // The client area's point that stands at the visible corner.
+    QCOMPARE(Form1->PopupMenu1->pos(), Form1->clientArea()->mapToGlobal(scrolled));
+    QVERIFY(Form1->geometry().contains(Form1->PopupMenu1->pos()));
+    Form1->PopupMenu1->hide();
+}
+
+int main(int argc, char *argv[])
+{
+    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    QApplication::setStyle(new NoAltNavigationStyle);
+    TestKeyboard test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_keyboard.moc"

@@ -1,0 +1,71 @@
+"""A small desktop on a private X server, for the tests that need a window
+manager (focus, Alt+F4): openbox with its stock key bindings, and folders of
+the run's own for the runtime files, the configuration and the cache. The
+program then runs under a session bus of its own (`dbus-run-session`)."""
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+
+from Xlib import X
+
+from x11_session import DEADLINE, wait_for
+
+
+class DesktopSession:
+    """Openbox on `display_name`; `env` is the environment for programs on it."""
+
+    def __init__(self, conn, display_name):
+        self.folder = tempfile.mkdtemp(prefix="vychislon-desktop-")
+        os.chmod(self.folder, 0o700)
+        self.env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb",
+                        XDG_RUNTIME_DIR=self.folder,
+                        XDG_CONFIG_HOME=os.path.join(self.folder, "config"),  # none: the stock rc.xml
+                        XDG_CACHE_HOME=os.path.join(self.folder, "cache"))
+        self.conn = conn
+        self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        check = conn.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        try:
+            # The window manager's own mark, a 1x1 override-redirect window off the screen.
+            self.mark = wait_for("the window manager",
+                                 lambda: conn.screen().root.get_full_property(check, X.AnyPropertyType)).value[0]
+        except AssertionError:
+            self.close()
+            raise
+
+    def start(self, program):
+        """Starts `program` under its own session bus, in a process group of its own."""
+        return subprocess.Popen(["dbus-run-session", "--", program], env=self.env, stdin=subprocess.DEVNULL,
+                                start_new_session=True)
+
+    def keys(self, *names):
+        """Real key presses (XTest) into the active window, one after another."""
+        subprocess.run(["xdotool", "key", "--delay", "40", *names], env=self.env, check=True, timeout=DEADLINE)
+
+    def active_window(self):
+        """The id of the window the window manager has made active, or None."""
+        active = self.conn.intern_atom("_NET_ACTIVE_WINDOW")
+        value = self.conn.screen().root.get_full_property(active, X.AnyPropertyType)
+        return value.value[0] if value and len(value.value) else None
+
+    def open_popup(self):
+        """The geometry of the viewable override-redirect window (an open menu), or None."""
+        for child in self.conn.screen().root.query_tree().children:
+            attributes = child.get_attributes()
+            if child.id != self.mark and attributes.override_redirect and attributes.map_state == X.IsViewable:
+                return child.get_geometry()
+        return None
+
+    def close(self):
+        self.window_manager.terminate()
+        self.window_manager.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def end_process_group(process):
+    """Ends what `DesktopSession.start` started, bus included, if it still runs."""
+    if process.poll() is None:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
