@@ -14,6 +14,8 @@ packages=(
     clang libclang-rt-14-dev llvm-14 locales
     # window tests on a real X server, and the fonts they draw with
     xvfb xauth python3-xlib fonts-dejavu-core
+    # the test session manager that ends the session of the real program
+    libsm-dev libice-dev
     # the end-to-end test through the accessibility tree and real keys
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     # desktop integration checks and the Debian package (file: CPack's dependency scan)
