@@ -1,6 +1,8 @@
 #include "application_title.h"
 
 #include <climits>
+#include <cstring>
+#include <langinfo.h>
 #include <cwchar>
 #include <string>
 #include <unistd.h>
@@ -52,6 +54,11 @@ QString programFilePath()
 
 QString decodedFileName(const QByteArray &name)
 {
+    // The C locale's character set is ASCII and names no other byte; it is
+    // what a program gets when the user's locale is unset or not installed,
+    // and there Qt and the rest of the desktop take names as UTF-8.
+    if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0)
+        return QString::fromUtf8(name);
     std::u32string characters;
     std::mbstate_t state{};
     const char *next = name.constData();

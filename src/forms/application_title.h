@@ -17,8 +17,8 @@ QString applicationTitle(const QString &programPath);
 QString programFilePath();
 
 // A file name's bytes decoded by the C library under the current locale's
-// character set (LC_CTYPE); a byte that starts no character there stands
-// as U+FFFD.
+// character set (LC_CTYPE), or as UTF-8 under the C locale; a byte that
+// starts no character there stands as U+FFFD.
 QString decodedFileName(const QByteArray &name);
 
 }  // namespace forms

@@ -71,7 +71,8 @@ def run_case(program, display_name, expected_class, end, arguments=(), extra_env
         if process.poll() is None:
             process.kill()
         conn.close()
-    print(f"ok: {os.fsdecode(os.path.basename(program))} has class {expected_class!r} and ends with 0 by {end}")
+    name = os.fsdecode(os.path.basename(program)).encode("utf-8", "backslashreplace").decode()
+    print(f"ok: {name} has class {expected_class!r} and ends with 0 by {end}")
 
 
 def title_of(path):
@@ -89,7 +90,7 @@ def error_box_captions(program, display_name, folder):
     subprocess.run(["localedef", "-i", "de_DE", "-f", "ISO-8859-1", os.path.join(locales, "de_DE.ISO-8859-1")],
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     assert os.path.isdir(os.path.join(locales, "de_DE.ISO-8859-1")), "localedef made no de_DE.ISO-8859-1"
-    latin1 = {"LANG": "de_DE.ISO-8859-1", "LC_ALL": "", "LOCPATH": locales}
+    latin1 = {"LC_ALL": "de_DE.ISO-8859-1", "LOCPATH": locales}
     # Emoji folders, so that the 255-character cut falls among characters of
     # two UTF-16 units each.
     emoji = folder

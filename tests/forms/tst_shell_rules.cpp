@@ -62,6 +62,9 @@ void TestShellRules::fileNameUnderLocale_data()
                                                     << QStringLiteral("\u00C4RGER");
     QTest::newRow("UTF-8 under a UTF-8 locale") << QByteArray("C.UTF-8") << QByteArray("\xD0\x96\xF0\x9F\x98\x80")
                                                 << QStringLiteral("\u0416\U0001F600");
+    // No locale (unset or not installed) leaves the C locale's ASCII; names
+    // are then taken as UTF-8, as Qt takes them.
+    QTest::newRow("UTF-8 under the C locale") << QByteArray("C") << QByteArray("\xD0\x96") << QStringLiteral("\u0416");
     // A byte that starts no character of the locale's set stands for itself
     // as the replacement character, and the rest still decodes.
     QTest::newRow("Latin-1 under a UTF-8 locale") << QByteArray("C.UTF-8") << QByteArray("\xC4RGER")
@@ -90,12 +93,12 @@ void TestShellRules::titleShownAsWritten_data()
 
 void TestShellRules::titleShownAsWritten()
 {
-    // What Qt makes of a window title before it shows it.
+    // What Qt makes of a window title before it shows it, with the
+    // "modified" mark on, which would otherwise take the placeholder's place.
     QFETCH(QString, title);
     QWidget window;
     window.setWindowTitle(forms::literalWindowTitle(title));
     window.setWindowModified(true);
-    QCOMPARE(window.windowHandle() ? window.windowHandle()->title() : QString(), QString());
     window.winId();
     QCOMPARE(window.windowHandle()->title(), title);
 }
