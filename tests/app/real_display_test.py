@@ -88,8 +88,7 @@ def error_box_captions(program, display_name, folder):
     locales = os.path.join(folder, "locales")
     os.mkdir(locales)
     subprocess.run(["localedef", "-i", "de_DE", "-f", "ISO-8859-1", os.path.join(locales, "de_DE.ISO-8859-1")],
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    assert os.path.isdir(os.path.join(locales, "de_DE.ISO-8859-1")), "localedef made no de_DE.ISO-8859-1"
+                   stdout=subprocess.DEVNULL, check=True)
     latin1 = {"LC_ALL": "de_DE.ISO-8859-1", "LOCPATH": locales}
     # Emoji folders, so that the 255-character cut falls among characters of
     # two UTF-16 units each.
