@@ -16,6 +16,8 @@ packages=(
     xvfb xauth python3-xlib fonts-dejavu-core
     # a small window manager, for the keyboard tests that need Alt+F4 and focus
     openbox
+    # the test session manager that ends the session of the real program
+    libsm-dev libice-dev
     # the end-to-end test through the accessibility tree and real keys
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     # desktop integration checks and the Debian package (file: CPack's dependency scan)

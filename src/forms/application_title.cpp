@@ -1,17 +1,81 @@
 #include "application_title.h"
 
+#include <climits>
+#include <cstring>
+#include <langinfo.h>
+#include <cwchar>
+#include <string>
+#include <unistd.h>
+
 namespace forms {
+
+namespace {
+
+constexpr qsizetype kTitleCharacters = 255;
+
+static_assert(sizeof(wchar_t) == sizeof(char32_t), "the C library's wide characters are taken as code points");
+
+// The length in UTF-16 units of the first `count` code points of `text`.
+qsizetype unitsOfFirst(QStringView text, qsizetype count)
+{
+    qsizetype units = 0;
+    for (; count > 0 && units < text.size(); --count) {
+        const bool pair = text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate();
+        units += pair ? 2 : 1;
+    }
+    return units;
+}
+
+}  // namespace
 
 QString applicationTitle(const QString &programPath)
 {
-    QString title = programPath.left(255);
+    QString title = programPath.left(unitsOfFirst(programPath, kTitleCharacters));
     title = title.mid(title.lastIndexOf(u'/') + 1);
     const qsizetype fullStop = title.indexOf(u'.');
     if (fullStop >= 0)
         title.truncate(fullStop);
-    if (title.size() > 1)
-        title = title.left(1) + title.mid(1).toLower();
-    return title;
+    const qsizetype first = unitsOfFirst(title, 1);
+    return title.left(first) + title.mid(first).toLower();
+}
+
+QString programFilePath()
+{
+    std::string path(PATH_MAX, '\0');
+    for (;;) {
+        const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0)
+            return {};
+        if (static_cast<std::size_t>(length) < path.size())
+            return decodedFileName(QByteArray(path.data(), length));
+        path.resize(path.size() * 2);
+    }
+}
+
+QString decodedFileName(const QByteArray &name)
+{
+    // The C locale's character set is ASCII and names no other byte; it is
+    // what a program gets when the user's locale is unset or not installed,
+    // and there Qt and the rest of the desktop take names as UTF-8.
+    if (std::strcmp(nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0)
+        return QString::fromUtf8(name);
+    std::u32string characters;
+    std::mbstate_t state{};
+    const char *next = name.constData();
+    const char *const end = next + name.size();
+    while (next < end) {
+        wchar_t character;
+        const std::size_t used = std::mbrtowc(&character, next, static_cast<std::size_t>(end - next), &state);
+        if (used == static_cast<std::size_t>(-1) || used == static_cast<std::size_t>(-2)) {
+            characters.push_back(U'\uFFFD');
+            state = {};
+            ++next;
+            continue;
+        }
+        characters.push_back(static_cast<char32_t>(character));
+        next += used == 0 ? 1 : used;
+    }
+    return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
 
 }  // namespace forms

@@ -2,17 +2,15 @@
 
 #include <QLocale>
 #include <QPointer>
-#include <QSocketNotifier>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "application_title.h"
 #include "calculation.h"
 #include "error_box.h"
 #include "error_text.h"
+#include "failure_class.h"
 #include "fpu_settings.h"
 #include "icon_resource.h"
+#include "literal_title.h"
 #include "start_show_command.h"
 #include "t_form.h"
 #include "toolkit_translation.h"
@@ -28,24 +26,10 @@ QString messageOf(const std::exception &failure)
     return QString::fromUtf8(failure.what());
 }
 
-QString classOf(const std::exception &failure)
-{
-    if (const auto *known = dynamic_cast<const calc::Exception *>(&failure))
-        return QString::fromUtf8(known->className());
-    return QStringLiteral("std::exception");
-}
-
-int terminationPipe[2] = {-1, -1};
-
-void onTerminationSignal(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
-}
-
 }  // namespace
 
-TApplication::BeforeToolkit::BeforeToolkit()
+TApplication::BeforeToolkit::BeforeToolkit(int argc, char **argv)
+    : toolkitArgv{argc > 0 && argv[0] ? argv[0] : const_cast<char *>("vychislon"), nullptr}
 {
     calc::establishFloatingPointSettings();
     // Wayland lets no program place its windows, and the stored places need
@@ -56,43 +40,26 @@ TApplication::BeforeToolkit::BeforeToolkit()
 }
 
 TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
-    : qt_(argc, argv),
+    : beforeToolkit_(argc, argv),
+      qt_(beforeToolkit_.toolkitArgc, beforeToolkit_.toolkitArgv),
       decimalSymbol_([] { return QLocale::system().decimalPoint(); })
 {
+    displayCheck_.toolkitStarted();
     Application = this;
     loadToolkitTranslation(QLocale::system());
     readDecimalSeparator();
-    title_ = applicationTitle(QCoreApplication::applicationFilePath());
+    // Read after the toolkit has set the C library's locale to the user's.
+    title_ = applicationTitle(programFilePath());
     QCoreApplication::setApplicationName(title_);
     QGuiApplication::setWindowIcon(loadIconResource(iconPath));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qt_.installEventFilter(this);
-    // The session manager's end of the session reaches Qt as a quit, which
-    // closes the main form, and that terminates the program.
-    watchTerminationSignal();
+    terminationSignals_.watch(&qt_, [this] { Terminate(); });
 }
 
 TApplication::~TApplication()
 {
     Application = nullptr;
-}
-
-void TApplication::watchTerminationSignal()
-{
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationPipe) != 0)
-        return;
-    auto *notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, [] {
-        char byte;
-        [[maybe_unused]] const ssize_t read = ::read(terminationPipe[0], &byte, 1);
-        if (Application)
-            Application->Terminate();
-    });
-    struct sigaction action {};
-    action.sa_handler = onTerminationSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    ::sigaction(SIGTERM, &action, nullptr);
 }
 
 void TApplication::setDecimalSymbolSource(std::function<QString()> source)
@@ -110,6 +77,14 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == &qt_ && event->type() == QEvent::LocaleChange)
         readDecimalSeparator();
+    // The session manager's end of the session reaches Qt as a quit. Qt's
+    // own quit asks every window to close and gives up at the first that
+    // refuses, as a window shown modally does; the session's end must end
+    // the program whatever is open, asking nothing.
+    if (watched == &qt_ && event->type() == QEvent::Quit) {
+        Terminate();
+        return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -145,8 +120,8 @@ void TApplication::DestroyForms()
 
 void TApplication::Terminate()
 {
-    // exit, not quit: Qt's quit first asks every window to close, and the
-    // main form answers a close by terminating again.
+    // exit, not quit: Qt's quit first asks every window to close. exit ends
+    // every loop, those of a modal window or an error box included.
     QMetaObject::invokeMethod(&qt_, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
@@ -160,6 +135,7 @@ void TApplication::ShowException(const std::exception &failure)
 
     const QPointer<QWidget> active = QApplication::activeWindow();
     ErrorBox box(title_, errorBoxText(messageOf(failure)), active ? active.data() : mainForm_);
+    box.setWindowTitle(literalWindowTitle(title_));
     box.exec();
     if (active)
         active->activateWindow();
@@ -168,7 +144,7 @@ void TApplication::ShowException(const std::exception &failure)
 void TApplication::ShowStartupFailure(const std::exception &failure)
 {
     ErrorBox box(QStringLiteral("Application Error"),
-                 classOf(failure) + QStringLiteral(": ") + messageOf(failure), nullptr);
+                 failureClassName(failure) + QStringLiteral(": ") + messageOf(failure), nullptr);
     box.exec();
 }
 

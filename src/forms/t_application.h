@@ -5,6 +5,9 @@
 #include <functional>
 #include <vector>
 
+#include "display_check.h"
+#include "termination_signals.h"
+
 namespace forms {
 
 class TForm;
@@ -12,13 +15,16 @@ class TForm;
 // The one application object: it establishes the floating-point settings and
 // the decimal separator, forms the application title from the program file's
 // name (also the application name, and so WM_CLASS) and sets the icon before
-// any window exists. It owns the forms from their creation to the end, runs
-// the loop, ends it when the main form closes, on SIGTERM or at the end of
-// the session, and shows every failure that leaves a handler in the error
+// any window exists. It reads no command line: the toolkit is given only the
+// program's name, so none of Qt's own options act. It owns the forms from
+// their creation to the end, runs the loop, ends it when the main form
+// closes, on SIGTERM, SIGHUP or SIGINT, or at the end of the session whatever
+// window is open, and shows every failure that leaves a handler in the error
 // box. The first form created is the main form.
 class TApplication : public QObject {
     Q_OBJECT
 public:
+    // Of the command line only argv[0] is used: it names the program to Qt.
     TApplication(int &argc, char **argv, const QString &iconPath);
     ~TApplication() override;
 
@@ -58,12 +64,19 @@ protected:
 
 private:
     void readDecimalSeparator();
-    void watchTerminationSignal();
 
+    // First, so that a signal in the first moments ends the program as
+    // any other does, and last to go, so that an interrupt is raised again
+    // only once everything else has ended.
+    TerminationSignals terminationSignals_;
+    DisplayCheck displayCheck_;
     // Established before the toolkit starts: the floating-point settings, so
-    // that no arithmetic ever runs under others, and the platform choice.
+    // that no arithmetic ever runs under others, the platform choice, and
+    // the command line the toolkit sees: the program's name alone.
     struct BeforeToolkit {
-        BeforeToolkit();
+        BeforeToolkit(int argc, char **argv);
+        int toolkitArgc = 1;
+        char *toolkitArgv[2];
     } beforeToolkit_;
     QApplication qt_;
     QString title_;

@@ -2,7 +2,10 @@
 """The real program on a real X server (Xvfb, no window manager): its window
 appears with its caption, WM_CLASS carries the application title, and it
 ends with exit code 0 when closed as a window manager closes windows (a
-WM_DELETE_WINDOW message), by "Выход" in its context menu, and on SIGTERM. Run by Debian's python3, which has
+WM_DELETE_WINDOW message), by "Выход" in its context menu, and on SIGTERM.
+The error box's caption is the title formed from any file name; Qt's own
+command-line options change nothing; without a display the program says so
+in one line and ends with 1. Run by Debian's python3, which has
 python3-xlib."""
 import os
 import shutil
@@ -14,6 +17,7 @@ import tempfile
 from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from calculator_windows import caption, open_error_box, open_popup  # noqa: E402
 from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
 
 
@@ -21,29 +25,40 @@ def exit_by_context_menu(conn, window):
     """A right-click on the window's free area, then the menu's second item."""
     origin = window.translate_coords(conn.screen().root, 0, 0)
     click_at(conn, -origin.x + 300, -origin.y + 150, button=3)
-
-    def menu():
-        for child in conn.screen().root.query_tree().children:
-            attributes = child.get_attributes()
-            if attributes.override_redirect and attributes.map_state == X.IsViewable:
-                return child
-        return None
-
-    popup = wait_for("the context menu", menu)
+    popup = wait_for("the context menu", lambda: open_popup(conn))
     geometry = popup.get_geometry()
     click_at(conn, geometry.x + geometry.width // 2, geometry.y + geometry.height * 3 // 4)
 
 
-def run_case(program, display_name, expected_class, end):
-    env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb")
-    process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
+def is_viewable(window):
+    try:
+        return window.get_attributes().map_state == X.IsViewable
+    except Exception:  # destroyed
+        return False
+
+
+def run_case(program, display_name, expected_class, end, arguments=(), extra_env=None):
+    env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb", **(extra_env or {}))
+    process = subprocess.Popen([program, *arguments], env=env, stdin=subprocess.DEVNULL)
     conn = display.Display(display_name)
     try:
         window = wait_for("the main window", lambda: find_window(conn, "Вычислон"))
-        instance, klass = window.get_wm_class()
+        # Qt writes WM_CLASS in UTF-8; Xlib reads it as Latin-1.
+        instance, klass = (part.encode("latin-1").decode("utf-8", "replace") for part in window.get_wm_class())
         assert klass == expected_class, (instance, klass)
         geometry = window.get_geometry()
         assert (geometry.width, geometry.height) == (500, 292), geometry
+        if arguments:
+            # Neither -name nor -geometry acted: the stored place, the file's name.
+            assert (geometry.x, geometry.y) == (254, 118), geometry
+            assert instance == os.path.basename(program), instance
+        if isinstance(end, tuple):
+            box = open_error_box(conn, window)
+            shown = caption(conn, box)
+            assert shown == end[1], f"the error box is captioned {shown!r}, not {end[1]!r}"
+            close_as_window_manager(conn, box)
+            wait_for("the error box to close", lambda: not is_viewable(box))
+            end = "close"
         if end == "close":
             close_as_window_manager(conn, window)
         elif end == "context menu":
@@ -56,13 +71,83 @@ def run_case(program, display_name, expected_class, end):
         if process.poll() is None:
             process.kill()
         conn.close()
-    print(f"ok: {os.path.basename(program)} has class {expected_class!r} and ends with 0 by {end}")
+    name = os.fsdecode(os.path.basename(program)).encode("utf-8", "backslashreplace").decode()
+    print(f"ok: {name} has class {expected_class!r} and ends with 0 by {end}")
+
+
+def title_of(path):
+    """The title rule, counting code points: the first 255, after the last
+    "/", up to the first full stop, lowered from the second on."""
+    title = path[:255].rsplit("/", 1)[-1].split(".", 1)[0]
+    return title[:1] + title[1:].lower()
+
+
+def error_box_captions(program, display_name, folder):
+    """The error box's caption from file names that Qt would show otherwise."""
+    # A Latin-1 name under a Latin-1 locale, made for the test alone.
+    locales = os.path.join(folder, "locales")
+    os.mkdir(locales)
+    subprocess.run(["localedef", "-i", "de_DE", "-f", "ISO-8859-1", os.path.join(locales, "de_DE.ISO-8859-1")],
+                   stdout=subprocess.DEVNULL, check=True)
+    latin1 = {"LC_ALL": "de_DE.ISO-8859-1", "LOCPATH": locales}
+    # Emoji folders, so that the 255-character cut falls among characters of
+    # two UTF-16 units each.
+    emoji = folder
+    for _ in range(4):
+        emoji = os.path.join(emoji, "\U0001F600" * 60)
+    os.makedirs(emoji)
+    emoji = os.path.join(emoji, "calc")
+    assert len(emoji) > 255 and "\U0001F600" in title_of(emoji)
+    cases = (
+        # The cut at the first full stop leaves nothing; Qt would show the
+        # application's name for an empty caption, so a blank stands for it.
+        (os.path.join(folder, ".hidden"), ".hidden", " ", None),
+        # Qt's placeholder for the modified mark shows as written.
+        (os.path.join(folder, "Calc[*]"), "Calc[*]", "Calc[*]", None),
+        (os.path.join(os.fsencode(folder), b"\xc4RGER"), "\u00c4rger", "\u00c4rger", latin1),
+        (emoji, title_of(emoji), title_of(emoji), None),
+    )
+    for copy, expected_class, expected_caption, extra_env in cases:
+        shutil.copy(program, copy)
+        # An empty application name makes Qt fall back to the file's name.
+        run_case(copy, display_name, expected_class, ("error box", expected_caption), extra_env=extra_env)
+
+
+def command_line_changes_nothing(program, display_name, folder):
+    """Qt's own options, each of which would change what the program shows."""
+    sheet = os.path.join(folder, "red.qss")
+    with open(sheet, "w") as out:
+        out.write("* { background: red; }\n")
+    arguments = ["-reverse", "-qwindowtitle", "Foo", "-geometry", "300x200+40+50", "-qwindowgeometry",
+                 "300x200+40+50", "-name", "foo", "-style", "windows", "-stylesheet", sheet,
+                 "-display", ":9", "-platform", "offscreen"]
+    run_case(program, display_name, "vychislon", "close", arguments=arguments)
+
+
+def no_display(program, folder):
+    """With no display to open: one line on the standard error, exit code 1."""
+    base = {key: value for key, value in os.environ.items()
+            if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    dead = next(number for number in range(99, 999) if not os.path.exists(f"/tmp/.X11-unix/X{number}"))
+    for name, settings in (("no display named", {}),
+                           ("a dead DISPLAY", {"DISPLAY": f":{dead}"}),
+                           ("a WAYLAND_DISPLAY without compositor", {"WAYLAND_DISPLAY": "wayland-9"})):
+        result = subprocess.run([program], env=dict(base, **settings),
+                                stdin=subprocess.DEVNULL, capture_output=True, timeout=DEADLINE)
+        lines = result.stderr.decode(errors="replace").splitlines()
+        assert result.returncode == 1, f"{name}: exit code {result.returncode}, said {lines}"
+        assert len(lines) == 1 and "no display could be opened" in lines[0] and "xvfb-run" in lines[0], \
+            f"{name}: said {lines}"
+        print(f"ok: {name}: {lines[0]!r}, exit code 1")
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
     server, display_name = start_xvfb()
     folder = tempfile.mkdtemp()
+    # The program's own runtime folder, not the machine's.
+    os.environ["XDG_RUNTIME_DIR"] = os.path.join(folder, "runtime")
+    os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
     try:
         run_case(program, display_name, "vychislon", "close")
         run_case(program, display_name, "vychislon", "sigterm")
@@ -74,11 +159,14 @@ def main():
             copy = os.path.join(folder, "My.Apps", name)
             shutil.copy(program, copy)
             run_case(copy, display_name, title, "close")
+        error_box_captions(program, display_name, folder)
+        command_line_changes_nothing(program, display_name, folder)
+        no_display(program, folder)
     finally:
         shutil.rmtree(folder)
         server.terminate()
         server.wait()
-    print("5 passed, 0 failed")
+    print("13 passed, 0 failed")
 
 
 if __name__ == "__main__":

@@ -1,15 +1,23 @@
-// The two text rules of the application shell: the title from the program
-// file's path, and the full stop of the error box.
+// The text rules of the application shell: the title from the program
+// file's path, the file name's bytes decoded under the C library's locale,
+// and the full stop of the error box.
 #include <QtTest>
+
+#include <clocale>
 
 #include "application_title.h"
 #include "error_text.h"
+#include "literal_title.h"
 
 class TestShellRules : public QObject {
     Q_OBJECT
 private slots:
     void title_data();
     void title();
+    void fileNameUnderLocale_data();
+    void fileNameUnderLocale();
+    void titleShownAsWritten_data();
+    void titleShownAsWritten();
     void fullStop_data();
     void fullStop();
 };
@@ -30,6 +38,12 @@ void TestShellRules::title_data()
     // Only the first 255 characters of the path count.
     QTest::newRow("cut at 255") << "/" + QString(250, u'd') + "/ABCDEFGH" << "Abc";
     QTest::newRow("cut counts characters") << "/" + QString(250, u'я') + "/ЖЖЖЖЖЖЖ" << "Жжж";
+    // Characters beyond the Basic Multilingual Plane are two UTF-16 units:
+    // the cut never splits one.
+    const QString grin = QStringLiteral("\U0001F600");
+    QTest::newRow("cut counts code points") << "/" + QString(250, u'd') + "/" + grin.repeated(7) << grin.repeated(3);
+    QTest::newRow("first character beyond the plane")
+        << QStringLiteral("/x/\U00010400\U00010400\U00010400") << QStringLiteral("\U00010400\U00010428\U00010428");
 }
 
 void TestShellRules::title()
@@ -37,6 +51,56 @@ void TestShellRules::title()
     QFETCH(QString, path);
     QFETCH(QString, title);
     QCOMPARE(forms::applicationTitle(path), title);
+}
+
+void TestShellRules::fileNameUnderLocale_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("Latin-1 under a Latin-1 locale") << QByteArray("de_DE.ISO-8859-1") << QByteArray("\xC4RGER")
+                                                    << QStringLiteral("\u00C4RGER");
+    QTest::newRow("UTF-8 under a UTF-8 locale") << QByteArray("C.UTF-8") << QByteArray("\xD0\x96\xF0\x9F\x98\x80")
+                                                << QStringLiteral("\u0416\U0001F600");
+    // No locale (unset or not installed) leaves the C locale's ASCII; names
+    // are then taken as UTF-8, as Qt takes them.
+    QTest::newRow("UTF-8 under the C locale") << QByteArray("C") << QByteArray("\xD0\x96") << QStringLiteral("\u0416");
+    // A byte that starts no character of the locale's set stands for itself
+    // as the replacement character, and the rest still decodes.
+    QTest::newRow("Latin-1 under a UTF-8 locale") << QByteArray("C.UTF-8") << QByteArray("\xC4RGER")
+                                                  << QStringLiteral("\uFFFDRGER");
+}
+
+void TestShellRules::fileNameUnderLocale()
+{
+    QFETCH(QByteArray, locale);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, decoded);
+    QVERIFY2(std::setlocale(LC_ALL, locale.constData()), "the locale is missing; LOCPATH=" + qgetenv("LOCPATH"));
+    const QString seen = forms::decodedFileName(name);
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(seen, decoded);
+}
+
+void TestShellRules::titleShownAsWritten_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("placeholder") << "Calc[*]";
+    QTest::newRow("placeholder twice in a row") << "[*][*]";
+    QTest::newRow("placeholders apart") << "[*]a[*]";
+    QTest::newRow("plain") << "Вычислон";
+}
+
+void TestShellRules::titleShownAsWritten()
+{
+    // What Qt makes of a window title before it shows it, with the
+    // "modified" mark on, which would otherwise take the placeholder's place.
+    QFETCH(QString, title);
+    QWidget window;
+    window.setWindowTitle(forms::literalWindowTitle(title));
+    window.setWindowModified(true);
+    window.winId();
+    QCOMPARE(window.windowHandle()->title(), title);
 }
 
 void TestShellRules::fullStop_data()
@@ -67,5 +131,5 @@ void TestShellRules::fullStop()
     QCOMPARE(forms::errorBoxText(message), shown);
 }
 
-QTEST_GUILESS_MAIN(TestShellRules)
+QTEST_MAIN(TestShellRules)
 #include "tst_shell_rules.moc"

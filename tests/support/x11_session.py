@@ -26,9 +26,11 @@ def wait_for(what, probe, deadline=DEADLINE):
 
 
 def start_xvfb(size="1024x768x24"):
-    """Starts Xvfb on a free display; returns the server process and the display name."""
+    """Starts Xvfb on a free display; returns the server process and the display name.
+    -noreset: by default the server resets when its last client leaves, and a
+    client that connects meanwhile is refused."""
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp"],
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
                               pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
     number = b""

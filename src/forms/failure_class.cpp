@@ -1,0 +1,23 @@
+#include "failure_class.h"
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <typeinfo>
+
+#include "failures.h"
+
+namespace forms {
+
+QString failureClassName(const std::exception &failure)
+{
+    if (const auto *known = dynamic_cast<const calc::Exception *>(&failure))
+        return QString::fromUtf8(known->className());
+    const char *mangled = typeid(failure).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
+    return QString::fromUtf8(status == 0 && demangled ? demangled.get() : mangled);
+}
+
+}  // namespace forms

@@ -1,0 +1,82 @@
+#include "termination_signals.h"
+
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <iterator>
+#include <unistd.h>
+
+namespace forms {
+
+namespace {
+
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The handler may only touch these: the pipe's two ends and the mark of an
+// interrupt.
+int notes[2] = {-1, -1};
+volatile std::sig_atomic_t interrupted = 0;
+
+struct sigaction starterActions[std::size(kSignals)];
+bool caught[std::size(kSignals)];
+
+void noteSignal(int number)
+{
+    const int savedErrno = errno;
+    if (number == SIGINT)
+        interrupted = 1;
+    const char byte = 1;
+    // The write end does not block: a full pipe already holds enough notes.
+    [[maybe_unused]] const ssize_t written = ::write(notes[1], &byte, 1);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+TerminationSignals::TerminationSignals()
+{
+    if (::pipe2(notes, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t i = 0; i < std::size(kSignals); ++i) {
+        ::sigaction(kSignals[i], nullptr, &starterActions[i]);
+        caught[i] = starterActions[i].sa_handler != SIG_IGN;
+        if (caught[i])
+            ::sigaction(kSignals[i], &action, nullptr);
+    }
+}
+
+TerminationSignals::~TerminationSignals()
+{
+    for (std::size_t i = 0; i < std::size(kSignals); ++i)
+        if (caught[i])
+            ::sigaction(kSignals[i], &starterActions[i], nullptr);
+    for (int &end : notes) {
+        if (end >= 0)
+            ::close(end);
+        end = -1;
+    }
+    if (interrupted) {
+        std::signal(SIGINT, SIG_DFL);
+        std::raise(SIGINT);
+    }
+}
+
+void TerminationSignals::watch(QObject *context, std::function<void()> terminate)
+{
+    if (notes[0] < 0)
+        return;
+    auto *notifier = new QSocketNotifier(notes[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [terminate = std::move(terminate)] {
+        char bytes[64];
+        while (::read(notes[0], bytes, sizeof bytes) > 0) {
+        }
+        terminate();
+    });
+}
+
+}  // namespace forms
