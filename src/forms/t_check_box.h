@@ -4,7 +4,8 @@
 
 namespace forms {
 
-// A two-state check box.
+// A two-state check box whose whole rectangle takes the click, not only its
+// box and caption.
 class TCheckBox : public QCheckBox {
     Q_OBJECT
 public:
@@ -12,6 +13,9 @@ public:
 
     bool Checked() const { return isChecked(); }
     void setCaption(const QString &caption) { setText(caption); }
+
+protected:
+    bool hitButton(const QPoint &place) const override { return rect().contains(place); }
 };
 
 }  // namespace forms

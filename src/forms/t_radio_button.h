@@ -5,7 +5,9 @@
 namespace forms {
 
 // The radio buttons on one parent form one group in which exactly one is
-// checked; only the checked one is a tab stop, so Tab enters the group at it.
+// checked; only the checked one is a tab stop, so Tab enters the group at it,
+// whichever button has had the focus meanwhile. The whole rectangle of a
+// button takes the click, not only its circle and caption.
 class TRadioButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -13,6 +15,13 @@ public:
 
     bool Checked() const { return isChecked(); }
     void setCaption(const QString &caption) { setText(caption); }
+
+protected:
+    bool hitButton(const QPoint &place) const override { return rect().contains(place); }
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void keepTabStopAtCheckedButton();
 };
 
 }  // namespace forms

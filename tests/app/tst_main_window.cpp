@@ -83,6 +83,9 @@ private slots:
     void startsAsDescribed();
     void tabVisitsTheTabStopsInOrder();
     void radioButtonsFormOneGroup();
+    void tabReachesOnlyTheCheckedRadioButton_data();
+    void tabReachesOnlyTheCheckedRadioButton();
+    void theWholeRectangleOfTheCheckBoxTakesTheClick();
     void calculates_data();
     void calculates();
     void logsOnlyTheRadioButtonWay();
@@ -178,6 +181,83 @@ void TestMainWindow::radioButtonsFormOneGroup()
     QVERIFY(Form1->RadioButton4->Checked() && !Form1->RadioButton3->Checked());
     QCOMPARE(Form1->RadioButton4->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QCOMPARE(Form1->RadioButton3->focusPolicy() & Qt::TabFocus, 0);
+}
+
+// Gives the focus to a radio button, or checks it, as one step of a user: a
+// letter for the way and the button's number. L, R: a left or right click near
+// the right end of the stored rectangle, past the caption; M: a left click in
+// the middle; D: a press there dragged off the button, which checks nothing;
+// A: the accessibility tree's focus action; F: a call to setFocus.
+void takeRadioStep(const QString &step)
+{
+    forms::TRadioButton *button = radioButton(step.mid(1).toInt());
+    const QPoint nearRightEnd(button->width() - 3, button->height() / 2);
+    switch (step.at(0).unicode()) {
+    case 'L': clickAsTheWindowSystem(button, Qt::LeftButton, nearRightEnd); break;
+    case 'M': clickAsTheWindowSystem(button); break;
+    case 'R':
+        clickAsTheWindowSystem(button, Qt::RightButton, nearRightEnd);
+        QTRY_VERIFY(Form1->PopupMenu1->isVisible());
+        Form1->PopupMenu1->close();
+        break;
+    case 'D': {
+        QWindow *window = Form1->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, button->mapTo(Form1, nearRightEnd));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, Form1->Edit1->mapTo(Form1, QPoint(5, 5)));
+        break;
+    }
+    case 'A':
+        QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+            QAccessibleActionInterface::setFocusAction());
+        break;
+    case 'F': button->setFocus(); break;
+    default: QFAIL("unknown step");
+    }
+}
+
+void TestMainWindow::tabReachesOnlyTheCheckedRadioButton_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("nothing done") << "" << 1;
+    QTest::newRow("left click past the caption checks") << "L2" << 2;
+    QTest::newRow("left click in the middle checks") << "M3" << 3;
+    QTest::newRow("right click checks nothing") << "R2" << 1;
+    QTest::newRow("drag off checks nothing") << "D4" << 1;
+    QTest::newRow("focus action checks nothing") << "A3" << 1;
+    QTest::newRow("setFocus checks nothing") << "F2" << 1;
+    QTest::newRow("right click after a check") << "L4 R2" << 4;
+    QTest::newRow("focus moved after a check") << "L3 A1 F2 D4" << 3;
+    QTest::newRow("back to the first") << "L4 R3 L1 R2" << 1;
+    QTest::newRow("right click on the checked one") << "L2 R2 D3" << 2;
+}
+
+void TestMainWindow::tabReachesOnlyTheCheckedRadioButton()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, checked);
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        takeRadioStep(step);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (int number = 1; number <= 4; ++number)
+        QCOMPARE(radioButton(number)->Checked(), number == checked);
+    Form1->Edit1->setFocus();
+    const QList<QWidget *> expected{Form1->Edit2, Form1->Button1, radioButton(checked), Form1->CheckBox1};
+    for (QWidget *next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void TestMainWindow::theWholeRectangleOfTheCheckBoxTakesTheClick()
+{
+    const QPoint nearRightEnd(Form1->CheckBox1->width() - 3, Form1->CheckBox1->height() / 2);
+    clickAsTheWindowSystem(Form1->CheckBox1, Qt::LeftButton, nearRightEnd);
+    QVERIFY(Form1->CheckBox1->Checked());
+    clickAsTheWindowSystem(Form1->CheckBox1, Qt::LeftButton, nearRightEnd);
+    QVERIFY(!Form1->CheckBox1->Checked());
 }
 
 void TestMainWindow::calculates_data()

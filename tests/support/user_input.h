@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QWindow>
+#include <optional>
 
 namespace testing_support {
 
@@ -17,11 +18,13 @@ inline void typeText(QWidget *widget, const QString &text)
 }
 
 // A click as the window system delivers it, so that a modal window can block
-// it (QTest's widget overloads hand the event straight to the widget).
-inline void clickAsTheWindowSystem(QWidget *widget)
+// it (QTest's widget overloads hand the event straight to the widget), at a
+// place of the widget (its middle unless told).
+inline void clickAsTheWindowSystem(QWidget *widget, Qt::MouseButton button = Qt::LeftButton,
+                                   std::optional<QPoint> place = std::nullopt)
 {
-    QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      widget->mapTo(widget->window(), widget->rect().center()));
+    QTest::mouseClick(widget->window()->windowHandle(), button, Qt::NoModifier,
+                      widget->mapTo(widget->window(), place.value_or(widget->rect().center())));
 }
 
 }  // namespace testing_support
