@@ -1,0 +1,107 @@
+// Real input on a real X server: clicks and keys through XTest (xdotool), as
+// a user's mouse and keyboard give them, where the offscreen platform would
+// hand the events straight to Qt. The accessibility tree reports only the
+// style's own click area of a radio button or check box, so the clicks land
+// near the right end of the stored rectangles, past the captions.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QProcess>
+
+#include "create_forms.h"
+#include "start_show_command.h"
+#include "t_application.h"
+#include "unit1.h"
+#include "unit2.h"
+
+namespace {
+
+bool runXdotool(const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("xdotool"), arguments);
+    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+// The place near the right end of a control's rectangle, on the screen;
+// outside the area the style and the accessibility tree give it.
+QPoint nearRightEnd(QWidget *control)
+{
+    return control->mapToGlobal(QPoint(control->width() - 3, control->height() / 2));
+}
+
+bool realClick(const QPoint &place, int button)
+{
+    return runXdotool({"mousemove", QString::number(place.x()), QString::number(place.y()), "click",
+                       QString::number(button)});
+}
+
+}  // namespace
+
+class TestRealClicks : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void radioGroupTakesClicksPastTheCaptions();
+    void checkBoxTakesAClickPastItsCaption();
+};
+
+void TestRealClicks::init()
+{
+    CreateForms(*forms::Application);
+    forms::Application->showMainForm(forms::kShowDefault);
+    // No window manager activates it on this server.
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    Form1->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+}
+
+void TestRealClicks::cleanup()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
+    forms::Application->DestroyForms();
+}
+
+void TestRealClicks::radioGroupTakesClicksPastTheCaptions()
+{
+    const QPoint onSecond = nearRightEnd(Form1->RadioButton2);
+    QVERIFY(!QAccessible::queryAccessibleInterface(Form1->RadioButton2)->rect().contains(onSecond));
+    QVERIFY(realClick(onSecond, 1));
+    QTRY_VERIFY(Form1->RadioButton2->Checked());
+    QVERIFY(!Form1->RadioButton1->Checked());
+
+    // A right click there gives the focus and the context menu, and checks nothing.
+    QVERIFY(realClick(nearRightEnd(Form1->RadioButton3), 3));
+    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton3);
+    QVERIFY(runXdotool({"key", "Escape"}));
+    QTRY_VERIFY(!Form1->PopupMenu1->isVisible());
+    QVERIFY(Form1->RadioButton2->Checked() && !Form1->RadioButton3->Checked());
+
+    // Tab from the first field still reaches the group at its checked button.
+    QVERIFY(realClick(Form1->Edit1->mapToGlobal(Form1->Edit1->rect().center()), 1));
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QVERIFY(runXdotool({"key", "Tab", "Tab", "Tab"}));
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->RadioButton2);
+}
+
+void TestRealClicks::checkBoxTakesAClickPastItsCaption()
+{
+    const QPoint place = nearRightEnd(Form1->CheckBox1);
+    QVERIFY(!QAccessible::queryAccessibleInterface(Form1->CheckBox1)->rect().contains(place));
+    QVERIFY(realClick(place, 1));
+    QTRY_VERIFY(Form1->CheckBox1->Checked());
+    QVERIFY(realClick(place, 1));
+    QTRY_VERIFY(!Form1->CheckBox1->Checked());
+}
+
+int main(int argc, char *argv[])
+{
+    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    TestRealClicks test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_real_clicks.moc"
