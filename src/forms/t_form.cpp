@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "system_colours.h"
 #include "t_application.h"
 
 namespace forms {
@@ -27,11 +29,8 @@ TForm::TForm(const FormDescription &description)
     clientArea_->setFont(font);
     scale_ = static_cast<double>(QFontMetrics(font).height()) / description.textHeight;
 
-    // The window colour of the system, not the button face, behind every control.
-    QPalette palette = clientArea_->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
-    clientArea_->setPalette(palette);
     clientArea_->setAutoFillBackground(true);
+    applySystemColours();
     clientArea_->installEventFilter(this);
 
     auto *scrollArea = new QScrollArea(this);
@@ -62,9 +61,26 @@ QFont TForm::scaledFont(const FontDescription &description) const
     return font;
 }
 
+void TForm::applySystemColours()
+{
+    const QPalette system = QApplication::palette();
+    clientArea_->setPalette(clientAreaPalette(system));
+    outlinedPalette_ = outlinedControlPalette(system, *clientArea_->style());
+    for (QWidget *control : clientArea_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        colourControl(control);
+}
+
+// Labels and pictures draw no outline and keep the client area's colours.
+void TForm::colourControl(QWidget *control) const
+{
+    if (!qobject_cast<QLabel *>(control))
+        control->setPalette(outlinedPalette_);
+}
+
 void TForm::adopt(QWidget *control, int tabOrder)
 {
     control->installEventFilter(this);
+    colourControl(control);
     if (tabOrder >= 0)
         tabStops_.emplace_back(tabOrder, control);
     else
@@ -148,6 +164,9 @@ bool TForm::event(QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
         fitOuterSize();
+        break;
+    case QEvent::ApplicationPaletteChange:
+        applySystemColours();
         break;
     default:
         break;

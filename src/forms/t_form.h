@@ -72,6 +72,9 @@ protected:
 
 private:
     void adopt(QWidget *control, int tabOrder);
+    // The system's colours, again whenever the application's palette changes.
+    void applySystemColours();
+    void colourControl(QWidget *control) const;
     void updateClientExtent();
     void fitOuterSize();
 
@@ -79,6 +82,7 @@ private:
     double scale_ = 1;
     QWidget *clientArea_;
     QMenu *contextMenu_ = nullptr;
+    QPalette outlinedPalette_;
     std::vector<std::pair<int, QWidget *>> tabStops_;
     int modalResult_ = 0;
     QPointer<QEventLoop> modalLoop_;

@@ -10,6 +10,7 @@
 #include <QWindow>
 
 #include "calculation.h"
+#include "system_colours.h"
 #include "error_box_catcher.h"
 #include "form1_description.h"
 #include "create_forms.h"
@@ -86,6 +87,8 @@ private slots:
     void tabReachesOnlyTheCheckedRadioButton_data();
     void tabReachesOnlyTheCheckedRadioButton();
     void theWholeRectangleOfTheCheckBoxTakesTheClick();
+    void outlinesStayVisibleUnderTheSystemPalette_data();
+    void outlinesStayVisibleUnderTheSystemPalette();
     void calculates_data();
     void calculates();
     void logsOnlyTheRadioButtonWay();
@@ -258,6 +261,74 @@ void TestMainWindow::theWholeRectangleOfTheCheckBoxTakesTheClick()
     QVERIFY(Form1->CheckBox1->Checked());
     clickAsTheWindowSystem(Form1->CheckBox1, Qt::LeftButton, nearRightEnd);
     QVERIFY(!Form1->CheckBox1->Checked());
+}
+
+// A dark palette as desktops give one: Base darker than Window, light text.
+QPalette darkPalette(QColor window, QColor base)
+{
+    QPalette palette(window);
+    const QColor text(239, 240, 241);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(role, text);
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::Highlight, QColor(61, 174, 233));
+    return palette;
+}
+
+void TestMainWindow::outlinesStayVisibleUnderTheSystemPalette_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("whileShown");  // or before the windows are created
+    const QPalette breezeDark = darkPalette(QColor(49, 54, 59), QColor(35, 38, 41));
+    QTest::newRow("light") << QApplication::style()->standardPalette() << false;
+    QTest::newRow("dark") << breezeDark << false;
+    QTest::newRow("dark while shown") << breezeDark << true;
+    QTest::newRow("dark, window as dark as base") << darkPalette(QColor(30, 30, 30), QColor(30, 30, 30)) << false;
+}
+
+void TestMainWindow::outlinesStayVisibleUnderTheSystemPalette()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(bool, whileShown);
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&original] { QApplication::setPalette(original); });
+    if (whileShown) {
+        // Qt announces the new palette to the windows through the loop.
+        QApplication::setPalette(palette);
+        QTRY_COMPARE(Form1->clientArea()->palette().color(QPalette::Window), palette.color(QPalette::Base));
+    } else {
+        forms::Application->DestroyForms();
+        QApplication::setPalette(palette);
+        CreateForms(*forms::Application);
+        forms::Application->showMainForm(forms::kShowDefault);
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+    Form1->Button2->setFocus();  // the focus frame of a field would hide its outline
+    const QImage grab = Form1->clientArea()->grab().toImage();
+    const QColor background = grab.pixelColor(3, 3);
+    QCOMPARE(background, palette.color(QPalette::Base));  // the system's window colour
+    QCOMPARE(Form1->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+
+    // The strongest contrast with the background across the first pixels
+    // inside a control's edge: its frame, circle or box.
+    const auto edgeContrast = [&](QWidget *control, QPoint inside, QPoint step) {
+        double strongest = 1;
+        for (int i = 0; i < 5; ++i)
+            strongest = std::max(strongest, forms::contrastRatio(grab.pixelColor(control->pos() + inside + i * step),
+                                                                 background));
+        return strongest;
+    };
+    for (QWidget *control : std::initializer_list<QWidget *>{
+             Form1->Edit2, Form1->Button1, Form1->RadioButton2, Form1->CheckBox1, Form1->ListBox1,
+             Form1->ComboBox1, Form1->Button2}) {
+        const double left = edgeContrast(control, QPoint(0, control->height() / 2), QPoint(1, 0));
+        QVERIFY2(left >= 1.5, qPrintable(control->objectName() + " " + QString::number(left)));
+    }
+    const int middle = Form1->ListBox1->width() / 2;
+    const double top = edgeContrast(Form1->ListBox1, QPoint(middle, 0), QPoint(0, 1));
+    const double bottom = edgeContrast(Form1->ListBox1, QPoint(middle, Form1->ListBox1->height() - 1), QPoint(0, -1));
+    QVERIFY2(top >= 1.5 && bottom >= 1.5, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
 }
 
 void TestMainWindow::calculates_data()
