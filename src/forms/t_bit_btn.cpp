@@ -2,6 +2,8 @@
 
 #include <QBitmap>
 #include <QImage>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace forms {
 
@@ -25,6 +27,32 @@ void TBitBtn::setGlyph(const QPixmap &glyph, int imageCount)
     const QPixmap picture = transparentGlyph(glyph, imageCount);
     setIcon(QIcon(picture));
     setIconSize(picture.size());
+}
+
+// The style centres the icon and text by its own measures and spacing, which
+// leave the block off centre; so the style draws the bevel and the focus frame
+// only, and the block is placed here. The caption counts by its ink, which is
+// what the eye measures the gap and the margins by.
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option);
+
+    const QRect ink = fontMetrics().tightBoundingRect(caption);
+    const int blockWidth = iconSize().width() + kGlyphSpacing + ink.width();
+    QPoint origin((width() - blockWidth) / 2, 0);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        origin += QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                         style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const QRect glyph(origin + QPoint(0, (height() - iconSize().height()) / 2), iconSize());
+    painter.drawPixmap(glyph, icon().pixmap(iconSize()));
+    const int textLeft = glyph.right() + 1 + kGlyphSpacing - ink.left();
+    painter.drawItemText(QRect(textLeft, origin.y(), width() - textLeft, height()), Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), caption, QPalette::ButtonText);
 }
 
 }  // namespace forms

@@ -1,5 +1,7 @@
 #include "t_list_box.h"
 
+#include <QEvent>
+#include <QPainter>
 #include <QStringListModel>
 
 #include "control_failures.h"
@@ -16,6 +18,26 @@ TListBox::TListBox(QWidget *parent) : QListView(parent)
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
     setUniformItemSizes(true);
+    // The list paints its background itself, under a transparent viewport:
+    // at a fractional scale the viewport's rounded device rectangle would
+    // cover a line of the frame.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    viewport()->setAutoFillBackground(false);
+}
+
+// The frame's lines are drawn half a pixel in and smoothed, as the styles
+// draw the fields' frames: at a fractional scale a line on the edge itself
+// falls on a device row that the list's rounded paint area leaves out.
+bool TListBox::event(QEvent *event)
+{
+    if (event->type() != QEvent::Paint)
+        return QListView::event(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0.5, 0.5);
+    drawFrame(&painter);
+    return true;
 }
 
 void TListBox::setLineHeight(int height)

@@ -17,6 +17,9 @@ public:
     void append(const QString &line);
     int count() const;
     QString line(int row) const;
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 }  // namespace forms

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <QContextMenuEvent>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -13,6 +14,7 @@
 #include <climits>
 
 #include "control_failures.h"
+#include "t_bit_btn.h"
 #include "t_button.h"
 #include "t_combo_box.h"
 #include "t_edit.h"
@@ -66,6 +68,7 @@ private slots:
     void listAppendsAndReportsRefusal();
     void listCutsLongLines();
     void radioGroupTabStopIsTheCheckedButton();
+    void bitBtnCentresGlyphAndCaptionFourPixelsApart();
     void scalingMultipliesEveryEdge();
     void scrollBarsWhenSmallerThanTheControls();
     void contextMenuPlaces();
@@ -238,6 +241,45 @@ void TestControls::radioGroupTabStopIsTheCheckedButton()
     QVERIFY(!first.isChecked());
     QCOMPARE(first.focusPolicy() & Qt::TabFocus, 0);
     QCOMPARE(second.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+}
+
+void TestControls::bitBtnCentresGlyphAndCaptionFourPixelsApart()
+{
+    // A glyph of solid red (but for its bottom-left key pixel), so that its
+    // columns are told from the caption's ink.
+    QImage glyph(32, 16, QImage::Format_RGB32);
+    glyph.fill(Qt::red);
+    glyph.setPixelColor(0, 15, Qt::green);
+    forms::TBitBtn button;
+    QFont font("MS Sans Serif");
+    font.setPixelSize(11);
+    button.setFont(font);
+    button.setCaption("BitBtn1");
+    button.setGlyph(QPixmap::fromImage(glyph), 2);
+    button.resize(75, 25);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const QImage shown = button.grab().toImage();
+    const int face = qGray(shown.pixel(button.width() / 2, 3));
+    int glyphLeft = -1, glyphRight = -1, inkLeft = -1, inkRight = -1;
+    // Inside the bevel, whose own lines are left out.
+    for (int x = 3; x < shown.width() - 3; ++x) {
+        for (int y = 3; y < shown.height() - 3; ++y) {
+            const QColor pixel = shown.pixelColor(x, y);
+            if (pixel == QColor(Qt::red)) {
+                glyphLeft = glyphLeft < 0 ? x : glyphLeft;
+                glyphRight = x;
+            } else if (qGray(pixel.rgb()) < face - 60) {
+                inkLeft = inkLeft < 0 ? x : inkLeft;
+                inkRight = x;
+            }
+        }
+    }
+    QCOMPARE(glyphRight - glyphLeft + 1, 16);
+    QVERIFY(inkLeft > glyphRight);
+    QCOMPARE(inkLeft - glyphRight - 1, 4);
+    const int leftMargin = glyphLeft, rightMargin = shown.width() - 1 - inkRight;
+    QVERIFY2(std::abs(leftMargin - rightMargin) <= 1, qPrintable(QString("%1 %2").arg(leftMargin).arg(rightMargin)));
 }
 
 void TestControls::scalingMultipliesEveryEdge()
