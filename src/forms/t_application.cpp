@@ -71,6 +71,7 @@ void TApplication::setDecimalSymbolSource(std::function<QString()> source)
 void TApplication::readDecimalSeparator()
 {
     calc::setDecimalSeparator(decimalSymbol_().toStdString());
+    decimalSeparator_ = QString::fromStdString(std::string(calc::decimalSeparator()));
 }
 
 bool TApplication::eventFilter(QObject *watched, QEvent *event)

@@ -58,6 +58,8 @@ public:
     // Where the decimal symbol comes from; replaced by tests, since Linux
     // announces no change of the regional settings.
     void setDecimalSymbolSource(std::function<QString()> source);
+    // The decimal separator in force, as the calculation reads and writes it.
+    QString DecimalSeparator() const { return decimalSeparator_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +85,7 @@ private:
     std::vector<TForm *> forms_;
     TForm *mainForm_ = nullptr;
     std::function<QString()> decimalSymbol_;
+    QString decimalSeparator_;
 };
 
 // The application object, valid while it exists.

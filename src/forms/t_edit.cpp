@@ -1,7 +1,10 @@
 #include "t_edit.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <climits>
+
+#include "t_application.h"
 
 namespace forms {
 
@@ -15,6 +18,18 @@ void TEdit::focusInEvent(QFocusEvent *event)
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         selectAll();
+}
+
+void TEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool keypadDecimal = event->modifiers() == Qt::KeypadModifier &&
+                               (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
+    if (keypadDecimal && Application) {
+        insert(Application->DecimalSeparator());
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace forms

@@ -4,8 +4,10 @@
 
 namespace forms {
 
-// An operand field: no length limit of its own (Qt's default is 32767), and
-// its whole text selected when it is entered by the keyboard.
+// An operand field: no length limit of its own (Qt's default is 32767), its
+// whole text selected when it is entered by the keyboard, and the keypad's
+// decimal key typing the decimal separator in force, whatever the keyboard
+// layout puts on that key.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -15,6 +17,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 }  // namespace forms

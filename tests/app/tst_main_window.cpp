@@ -102,6 +102,8 @@ private slots:
     void contextMenuOfTheClientArea();
     void accessibleNames();
     void decimalSeparatorFollowsTheRegionalSettings();
+    void keypadDecimalKeyTypesTheSeparator_data();
+    void keypadDecimalKeyTypesTheSeparator();
     void startShowCommand();
     void startupFailureReport();
     void linkOpensTheAuthorsAddressOncePerClick();
@@ -574,6 +576,43 @@ void TestMainWindow::decimalSeparatorFollowsTheRegionalSettings()
     forms::Application->setDecimalSymbolSource([] { return QLocale::system().decimalPoint(); });
     QCOMPARE(QString::fromStdString(std::string(calc::decimalSeparator())),
              QLocale::system().decimalPoint().size() == 1 ? QLocale::system().decimalPoint() : QStringLiteral("."));
+}
+
+void TestMainWindow::keypadDecimalKeyTypesTheSeparator_data()
+{
+    QTest::addColumn<QString>("symbol");  // of the regional settings
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keypad");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("comma, keypad full stop") << "," << int(Qt::Key_Period) << true << "1,5";
+    QTest::newRow("comma, keypad comma") << "," << int(Qt::Key_Comma) << true << "1,5";
+    QTest::newRow("full stop, keypad comma") << "." << int(Qt::Key_Comma) << true << "1.5";
+    QTest::newRow("Arabic separator") << "\u066B" << int(Qt::Key_Period) << true << "1\u066B5";
+    // A symbol the calculation does not take leaves the full stop in force.
+    QTest::newRow("two characters") << ",," << int(Qt::Key_Comma) << true << "1.5";
+    // The main keyboard's keys type what they show.
+    QTest::newRow("comma, main full stop") << "," << int(Qt::Key_Period) << false << "1.5";
+}
+
+void TestMainWindow::keypadDecimalKeyTypesTheSeparator()
+{
+    QFETCH(QString, symbol);
+    QFETCH(int, key);
+    QFETCH(bool, keypad);
+    QFETCH(QString, typed);
+    forms::Application->setDecimalSymbolSource([symbol] { return symbol; });
+    for (forms::TEdit *field : {Form1->Edit1, Form1->Edit2}) {
+        field->setFocus();
+        typeText(field, "1");
+        const QString keyText = key == Qt::Key_Period ? "." : ",";
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), keyText, keypad ? Qt::KeypadModifier : Qt::NoModifier);
+        typeText(field, "5");
+        QCOMPARE(field->Text(), typed);
+    }
+    if (typed.contains(symbol)) {  // and the calculation takes what was typed
+        fire(Trigger::Button1);
+        QCOMPARE(Form1->Label1->Caption(), kPrefix + "3");
+    }
 }
 
 void TestMainWindow::startShowCommand()

@@ -2,7 +2,8 @@
 // a user's mouse and keyboard give them, where the offscreen platform would
 // hand the events straight to Qt. The accessibility tree reports only the
 // style's own click area of a radio button or check box, so the clicks land
-// near the right end of the stored rectangles, past the captions.
+// near the right end of the stored rectangles, past the captions; the
+// keypad's decimal key arrives as the X server's keyboard map makes it.
 #include <QtTest>
 
 #include <QAccessible>
@@ -45,6 +46,7 @@ private slots:
     void cleanup();
     void radioGroupTakesClicksPastTheCaptions();
     void checkBoxTakesAClickPastItsCaption();
+    void keypadDecimalKeyTypesTheSeparator();
 };
 
 void TestRealClicks::init()
@@ -95,6 +97,15 @@ void TestRealClicks::checkBoxTakesAClickPastItsCaption()
     QTRY_VERIFY(Form1->CheckBox1->Checked());
     QVERIFY(realClick(place, 1));
     QTRY_VERIFY(!Form1->CheckBox1->Checked());
+}
+
+void TestRealClicks::keypadDecimalKeyTypesTheSeparator()
+{
+    forms::Application->setDecimalSymbolSource([] { return QStringLiteral(","); });
+    QVERIFY(realClick(Form1->Edit1->mapToGlobal(Form1->Edit1->rect().center()), 1));
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QVERIFY(runXdotool({"key", "1", "KP_Decimal", "5"}));
+    QTRY_COMPARE(Form1->Edit1->Text(), QStringLiteral("1,5"));
 }
 
 int main(int argc, char *argv[])
