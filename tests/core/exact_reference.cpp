@@ -56,6 +56,27 @@ mpz_class roundHalfEven(const mpq_class &x)
     return whole;
 }
 
+// The rounding of roundToNumber for an integer n >= 0, on integers alone,
+// which spares the fractions for the mantissa's digit-by-digit steps: keep
+// the top 64 bits, and look at the bits cut off against one half of the
+// last kept one.
+std::optional<mpz_class> roundInteger(const mpz_class &n)
+{
+    const auto bits = static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 2));
+    if (bits <= kSignificandBits)
+        return n;
+    const auto cut = static_cast<mp_bitcnt_t>(bits - kSignificandBits);
+    mpz_class kept = n >> cut;
+    const bool halfOrMore = mpz_tstbit(n.get_mpz_t(), cut - 1) != 0;
+    const bool moreThanHalf = halfOrMore && mpz_scan1(n.get_mpz_t(), 0) < cut - 1;
+    if (moreThanHalf || (halfOrMore && mpz_odd_p(kept.get_mpz_t())))
+        ++kept;
+    const mpz_class result = kept << cut;
+    if (result > largestNumber())
+        return std::nullopt;
+    return result;
+}
+
 std::optional<Exact> rounded(const mpq_class &exact, bool negativeWhenZero)
 {
     const auto value = roundToNumber(exact);
@@ -73,8 +94,12 @@ mpq_class tablePower(unsigned long k)
 
 std::optional<mpq_class> roundToNumber(const mpq_class &exact)
 {
-    if (exact == 0)
-        return mpq_class(0);
+    if (exact.get_den() == 1) {
+        const std::optional<mpz_class> magnitude = roundInteger(abs(exact.get_num()));
+        if (!magnitude)
+            return std::nullopt;
+        return mpq_class(exact < 0 ? mpz_class(-*magnitude) : *magnitude);
+    }
     const mpq_class magnitude = abs(exact);
     // Subnormals keep the quantum of the smallest normal Number.
     const long quantum = std::max(binaryExponent(magnitude), kMinNormalExponent) - (kSignificandBits - 1);
@@ -86,18 +111,18 @@ std::optional<mpq_class> roundToNumber(const mpq_class &exact)
 
 std::optional<Exact> readValue(const OperandParts &parts)
 {
-    mpq_class m = 0;
+    mpz_class m = 0;
     for (const char digit : parts.integerDigits + parts.fractionDigits) {
-        auto times10 = roundToNumber(m * 10);
+        auto times10 = roundInteger(m * 10);
         if (!times10)
             return std::nullopt;
-        auto plusDigit = roundToNumber(*times10 + (digit - '0'));
+        auto plusDigit = roundInteger(*times10 + (digit - '0'));
         if (!plusDigit)
             return std::nullopt;
         m = *plusDigit;
     }
     const long n = parts.exponent - static_cast<long>(parts.fractionDigits.size());
-    mpq_class value = m;
+    mpq_class value(m);
     if (n <= kZeroPower) {
         value = 0;
     } else if (n != 0) {
