@@ -2,6 +2,7 @@
 # they differ from the ones the core compiles.
 #   cmake -DPYTHON=... -DGENERATOR=.../gen_pow10_tables.py -DTABLES=<dir of the .inc files>
 #         -DWORK=<scratch dir> -P CheckPowerTables.cmake
+cmake_minimum_required(VERSION 3.25)
 file(MAKE_DIRECTORY ${WORK})
 foreach(table read print)
     set(committed ${TABLES}/${table}_powers.inc)
