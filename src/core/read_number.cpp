@@ -37,6 +37,12 @@ private:
 // integer carries it until then: the same value, without the x87 latency.
 class MantissaAccumulator {
 public:
+    void push(std::string_view digits)
+    {
+        for (const char digit : digits)
+            push(static_cast<unsigned>(digit - '0'));
+    }
+
     void push(unsigned digit)
     {
         if (!wide_) {
@@ -84,10 +90,8 @@ Number scaleByPowerOfTen(Number value, std::int64_t power)
 std::optional<Number> valueOf(const ScannedNumber &scanned)
 {
     MantissaAccumulator mantissa;
-    for (const std::string_view digits : {scanned.integerDigits, scanned.fractionDigits}) {
-        for (const char digit : digits)
-            mantissa.push(static_cast<unsigned>(digit - '0'));
-    }
+    mantissa.push(scanned.integerDigits);
+    mantissa.push(scanned.fractionDigits);
     Number value = mantissa.value();
     if (std::isinf(value))
         return std::nullopt;
