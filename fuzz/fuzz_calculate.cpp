@@ -75,6 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string actual = coreOutcome(input);
     const std::string expected = reference::calculate(input.first, input.second, input.operation, input.separator);
     if (actual != expected)
-        finding(input, "the core disagrees with the exact reference", "  core:      " + actual + "\n  reference: " + expected);
+        finding(input, "the core disagrees with the exact reference",
+                "  core:      " + actual + "\n  reference: " + expected);
     return 0;
 }
