@@ -9,18 +9,24 @@ jobs=$(nproc)
 
 scripts/setup.sh
 
-echo "== fuzzing Calculate for ${FUZZ_SECONDS:=60} s"
+echo "== fuzzing Calculate against the exact reference for ${FUZZ_SECONDS:=60} s"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVYCHISLON_FUZZ=ON -DBUILD_TESTING=OFF \
     -DVYCHISLON_BENCHMARKS=OFF -DVYCHISLON_GUI=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_calculate
 # Reports name functions and lines only with the symbolizer at hand.
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-cp fuzz/corpus/* "$corpus"
-build-fuzz/fuzz/fuzz_calculate -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 \
-    "$corpus" 2>&1 | grep -E '^(stat::number_of_executed_units|Done|==|SUMMARY)' || true
-test "${PIPESTATUS[0]}" -eq 0
+fuzzing=$(mktemp -d)
+trap 'rm -rf "$fuzzing"' EXIT
+mkdir "$fuzzing/corpus"
+cp fuzz/corpus/* "$fuzzing/corpus"
+# The fuzzer's own exit status decides; the input of a finding stays in build-fuzz/.
+if ! build-fuzz/fuzz/fuzz_calculate -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 \
+    -artifact_prefix=build-fuzz/ "$fuzzing/corpus" >"$fuzzing/log" 2>&1; then
+    tail -n 60 "$fuzzing/log"
+    echo "fuzzing found a fault; the input that shows it is in build-fuzz/" >&2
+    exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$fuzzing/log"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYCHISLON_SANITIZE=ON \

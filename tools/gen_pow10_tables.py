@@ -5,7 +5,9 @@ Usage: gen_pow10_tables.py read  > src/core/read_powers.inc
        gen_pow10_tables.py print > src/core/print_powers.inc
 
 Everything here is exact integer arithmetic; each entry is rounded once, to
-nearest with ties to even, by the code below.
+nearest with ties to even, by the code below. The build target
+check_power_tables (run by the tests) writes both afresh and fails when they
+differ from the committed files.
 
   kReadPowers*   64-bit significands (long double) used when reading a text:
                  10^0..10^31, 10^(32k) for k = 1..15, 10^(512m) for m = 1..9.

@@ -46,7 +46,9 @@ Outcome run(Number a, Number b, Operation operation)
     case Operation::Multiply: return x87Multiply(a, b);
     case Operation::Divide: return x87Divide(a, b);
     }
-    return x87Add(a, b);
+    // Operation has these four values only, and -Wswitch checks that each
+    // has its case; the sanitizer builds report this point if it is reached.
+    __builtin_unreachable();
 }
 
 }  // namespace
@@ -58,7 +60,7 @@ Number ApplyOperation(Number a, Number b, Operation operation)
     const Outcome outcome = run(a, b, operation);
     if (outcome.flags == 0)
         return outcome.value;
-    restoreFloatingPointSettings();
+    establishFloatingPointSettings();
     // 0/0 raises only invalid, x/0 only zero-divide; overflow comes with
     // inexact, which is masked and ignored.
     if (outcome.flags & kInvalidFlag)

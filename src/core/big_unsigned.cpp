@@ -82,13 +82,6 @@ void BigUnsigned::subtract(const BigUnsigned &other)
     trim();
 }
 
-bool BigUnsigned::quotientFits(const BigUnsigned &divisor) const
-{
-    BigUnsigned limit = divisor;
-    limit.shiftLeft(64);
-    return compare(*this, limit) < 0;
-}
-
 std::uint64_t BigUnsigned::divideSmallQuotient(const BigUnsigned &divisor)
 {
     std::uint64_t quotient = 0;

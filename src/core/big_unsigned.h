@@ -17,12 +17,10 @@ public:
     void multiplyByPowerOfFive(unsigned exponent);
     void shiftLeft(unsigned bits);
 
-    // Divides in place, leaving the remainder; the quotient must be below
-    // 2^64, which the caller guarantees by checking quotientFits first.
+    // Divides in place, leaving the remainder; the caller guarantees that
+    // the quotient is below 2^64.
     std::uint64_t divideSmallQuotient(const BigUnsigned &divisor);
-    bool quotientFits(const BigUnsigned &divisor) const;
 
-    bool isZero() const { return limbs_.empty(); }
     friend int compare(const BigUnsigned &a, const BigUnsigned &b);
 
 private:

@@ -3,18 +3,12 @@
 #include <optional>
 
 #include "big_unsigned.h"
+#include "number_format.h"
+#include "power_tables.h"
 
 namespace calc {
 
 namespace {
-
-struct Pow10x128 {
-    std::uint64_t high;
-    std::uint64_t low;
-    int exp2;
-};
-
-#include "print_powers.inc"
 
 using u128 = unsigned __int128;
 
@@ -27,10 +21,10 @@ constexpr std::uint64_t kSmallPowers[19] = {
     1000000000000000u, 10000000000000000u, 100000000000000000u, 1000000000000000000u};
 
 // The value times 10^s, as its integer part and where its fraction stands
-// against one half (-1 below, 0 at, +1 above).
+// against one half (-1 below, 0 at, +1 above). The integer part has 18 or 19
+// digits, so it fits in 64 bits: roundTo18Digits picks s to make it so.
 struct Scaled {
     std::uint64_t integer;
-    bool tooLarge;  // the integer part does not fit in 64 bits
     int fractionVersusHalf;
 };
 
@@ -74,7 +68,6 @@ std::optional<Scaled> scaleFast(std::uint64_t significand, int binaryExponent, i
 
     const int shift = -(binaryExponent + power.exp2);
     const std::uint64_t integer = bitsAt(words, shift);
-    const bool tooLarge = bitsAt(words, shift + 64) != 0;
     const std::uint64_t fraction = bitsAt(words, shift - 64);
 
     // A margin far wider than the error: near one half the rounding is in
@@ -85,9 +78,9 @@ std::optional<Scaled> scaleFast(std::uint64_t significand, int binaryExponent, i
     const bool nearHalf = fraction - (kHalf - kMargin) <= 2 * kMargin;
     const bool nearWhole = fraction <= kMargin || fraction >= 0 - kMargin;
     const bool atRangeEnd = integer + 1 - k1e17 <= 1 || integer + 1 - k1e18 <= 1;
-    if (!tooLarge && (nearHalf || (nearWhole && atRangeEnd)))
+    if (nearHalf || (nearWhole && atRangeEnd))
         return std::nullopt;
-    return Scaled{integer, tooLarge, fraction > kHalf ? 1 : -1};
+    return Scaled{integer, fraction > kHalf ? 1 : -1};
 }
 
 // The exact path: significand * 5^s * 2^(binaryExponent + s) as a fraction of
@@ -104,40 +97,37 @@ Scaled scaleExact(std::uint64_t significand, int binaryExponent, int s)
         numerator.shiftLeft(static_cast<unsigned>(twos));
     else
         denominator.shiftLeft(static_cast<unsigned>(-twos));
-    if (!numerator.quotientFits(denominator))
-        return {0, true, 0};
     const std::uint64_t integer = numerator.divideSmallQuotient(denominator);
     numerator.shiftLeft(1);  // now twice the remainder
-    return {integer, false, compare(numerator, denominator)};
+    return {integer, compare(numerator, denominator)};
+}
+
+// The fast path where it can tell, the exact one where it cannot.
+Scaled scale(std::uint64_t significand, int binaryExponent, int s)
+{
+    const std::optional<Scaled> fast = scaleFast(significand, binaryExponent, s);
+    return fast ? *fast : scaleExact(significand, binaryExponent, s);
 }
 
 }  // namespace
 
 Decimal18 roundTo18Digits(std::uint64_t significand, int binaryExponent)
 {
-    // The value lies in [2^k, 2^(k+1)); floor(k * log10(2)) + 1 is its decimal
-    // exponent or one less (1292913986 / 2^32 is log10(2) to ten digits).
-    const std::int64_t k = binaryExponent + 63;
-    int exponent = static_cast<int>((k * 1292913986) >> 32) + 1;
-    for (;;) {
-        const int s = 18 - exponent;
-        const std::optional<Scaled> fast = scaleFast(significand, binaryExponent, s);
-        const Scaled scaled = fast ? *fast : scaleExact(significand, binaryExponent, s);
-        if (scaled.tooLarge || scaled.integer >= k1e18) {
-            ++exponent;
-            continue;
-        }
-        if (scaled.integer < k1e17) {
-            --exponent;
-            continue;
-        }
-        const bool up = scaled.fractionVersusHalf > 0 ||
-                        (scaled.fractionVersusHalf == 0 && (scaled.integer & 1) != 0);
-        const std::uint64_t digits = scaled.integer + up;
-        if (digits == k1e18)
-            return {k1e17, exponent + 1};
-        return {digits, exponent};
+    // The value lies in [2^k, 2^(k+1)), so its decimal exponent is that of
+    // 2^k or one more. Scaled for the first, it shows 18 digits or 19; with
+    // 19 one more scaling, for the second, gives the 18.
+    int exponent = decimalExponentOfPowerOfTwo(binaryExponent + kSignificandBits - 1);
+    Scaled scaled = scale(significand, binaryExponent, 18 - exponent);
+    if (scaled.integer >= k1e18) {
+        ++exponent;
+        scaled = scale(significand, binaryExponent, 18 - exponent);
     }
+    const bool up = scaled.fractionVersusHalf > 0 ||
+                    (scaled.fractionVersusHalf == 0 && (scaled.integer & 1) != 0);
+    const std::uint64_t digits = scaled.integer + up;
+    if (digits == k1e18)
+        return {k1e17, exponent + 1};
+    return {digits, exponent};
 }
 
 }  // namespace calc

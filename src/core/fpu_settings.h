@@ -4,15 +4,13 @@
 
 namespace calc {
 
-// The x87 settings of the process: 64-bit precision, rounding to nearest with
-// ties to even, and every exception masked. Unmasked traps would also fire
-// inside the toolkit, font and graphics code, so invalid operation, division
-// by zero and overflow are made failures by testing the condition flags after
-// each operation instead (see ApplyOperation).
-inline constexpr std::uint16_t kProcessControlWord = 0x133F;
-
-// Reading runs with the same precision and rounding and all conditions masked.
-inline constexpr std::uint16_t kReadingControlWord = 0x133F;
+// The x87 settings of the process, and of reading too: 64-bit precision,
+// rounding to nearest with ties to even, and every exception masked.
+// Unmasked traps would also fire inside the toolkit, font and graphics code,
+// so invalid operation, division by zero and overflow are made failures by
+// testing the condition flags after each operation instead (see
+// ApplyOperation).
+inline constexpr std::uint16_t kControlWord = 0x133F;
 
 // The condition flags that are failures; the others (denormal operand,
 // underflow, inexact) quietly give the default result.
@@ -46,17 +44,12 @@ inline void clearFlags()
     asm volatile("fnclex");
 }
 
-// Called once at start, before any window exists.
+// Called once at start, before any window exists, and again after a failed
+// operation, so that no flag is left set.
 inline void establishFloatingPointSettings()
 {
-    setControlWord(kProcessControlWord);
+    setControlWord(kControlWord);
     clearFlags();
-}
-
-// After a failed operation: the start settings again, with no flag left set.
-inline void restoreFloatingPointSettings()
-{
-    establishFloatingPointSettings();
 }
 
 }  // namespace calc

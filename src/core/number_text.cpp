@@ -3,6 +3,7 @@
 
 #include "calculation.h"
 #include "decimal_rounding.h"
+#include "number_format.h"
 
 namespace calc {
 
@@ -92,19 +93,20 @@ private:
 std::string NumberText(Number value)
 {
     const Bits bits = bitsOf(value);
-    const int biasedExponent = bits.signAndExponent & 0x7FFF;
+    const int biasedExponent = bits.signAndExponent & kExponentMask;
     // Zero, and everything below the smallest normal Number, prints "0".
     if (biasedExponent == 0)
         return "0";
 
-    const Digits15 digits =
-        roundTo15Digits(roundTo18Digits(bits.significand, biasedExponent - 16383 - 63));
+    // The value is the significand times 2^binaryExponent.
+    const int binaryExponent = biasedExponent - kExponentBias - (kSignificandBits - 1);
+    const Digits15 digits = roundTo15Digits(roundTo18Digits(bits.significand, binaryExponent));
     const std::string_view separator = decimalSeparator();
     const std::string_view significant(digits.text, static_cast<std::size_t>(digits.count));
     const int x = digits.exponent;
 
     TextBuffer out;
-    if (bits.signAndExponent & 0x8000)
+    if (bits.signAndExponent & kSignBit)
         out.append('-');
     if (x > 15 || x < -3) {
         out.append(significant[0]);

@@ -1,26 +1,28 @@
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 #include "calculation.h"
 #include "fpu_settings.h"
+#include "number_format.h"
+#include "power_tables.h"
+#include "scanned_number.h"
 
 namespace calc {
 
 namespace {
-
-#include "read_powers.inc"
 
 // Reading runs under its own x87 settings and hands back the ones it found.
 class ReadingSettings {
 public:
     ReadingSettings() : found_(controlWord())
     {
-        if (found_ != kReadingControlWord)
-            setControlWord(kReadingControlWord);
+        if (found_ != kControlWord)
+            setControlWord(kControlWord);
     }
     ~ReadingSettings()
     {
-        if (found_ != kReadingControlWord)
+        if (found_ != kControlWord)
             setControlWord(found_);
     }
     ReadingSettings(const ReadingSettings &) = delete;
@@ -35,6 +37,12 @@ private:
 // integer carries it until then: the same value, without the x87 latency.
 class MantissaAccumulator {
 public:
+    void push(std::string_view digits)
+    {
+        for (const char digit : digits)
+            push(static_cast<unsigned>(digit - '0'));
+    }
+
     void push(unsigned digit)
     {
         if (!wide_) {
@@ -57,11 +65,9 @@ private:
     bool wide_ = false;
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A power 5120 or more below M's last digit yields zero, which also keeps the
-// three table factors within their tables.
-constexpr std::int64_t kZeroPower = -5120;
+// A power above the zero cut-off has p below 5120, so p / 512 stays within
+// the large powers.
+static_assert((-kZeroPower - 1) / 512 < static_cast<std::int64_t>(std::size(kReadPowersLarge)));
 
 Number scaleByPowerOfTen(Number value, std::int64_t power)
 {
@@ -75,6 +81,32 @@ Number scaleByPowerOfTen(Number value, std::int64_t power)
         value = up ? value * factor : value / factor;
     }
     return value;
+}
+
+// The value of a scanned text, or nullopt when M or the scaled value
+// overflows. An overflowed M rejects the text even where the power would
+// make the value zero: the overflow happened on the way, and that is what
+// counts.
+std::optional<Number> valueOf(const ScannedNumber &scanned)
+{
+    MantissaAccumulator mantissa;
+    mantissa.push(scanned.integerDigits);
+    mantissa.push(scanned.fractionDigits);
+    Number value = mantissa.value();
+    if (std::isinf(value))
+        return std::nullopt;
+    const std::int64_t power =
+        scanned.exponent - static_cast<std::int64_t>(scanned.fractionDigits.size());
+    if (power <= kZeroPower)
+        value = 0;
+    else if (power != 0)
+        value = scaleByPowerOfTen(value, power);
+    // Each step is judged on its rounded result, so a product that rounds
+    // down to the largest Number is no overflow; multiplying further cannot
+    // bring an infinity back, so testing the final value suffices.
+    if (std::isinf(value))
+        return std::nullopt;
+    return scanned.negative ? -value : value;
 }
 
 // Reading can raise no invalid operation or division by zero, and an
@@ -98,73 +130,11 @@ Number scaleByPowerOfTen(Number value, std::int64_t power)
 Number ReadNumber(std::string_view text)
 {
     ReadingSettings settings;
-    const std::string_view separator = decimalSeparator();
-    const std::size_t end = text.size();
-    std::size_t i = 0;
-
-    while (i < end && text[i] == ' ')
-        ++i;
-    bool negative = false;
-    if (i < end && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-
-    MantissaAccumulator mantissa;
-    bool hasMantissa = false;
-    for (; i < end && isDigit(text[i]); ++i) {
-        mantissa.push(static_cast<unsigned>(text[i] - '0'));
-        hasMantissa = true;
-    }
-    std::int64_t fractionDigits = 0;
-    if (text.substr(i).starts_with(separator)) {
-        i += separator.size();
-        hasMantissa = true;
-        for (; i < end && isDigit(text[i]); ++i) {
-            mantissa.push(static_cast<unsigned>(text[i] - '0'));
-            ++fractionDigits;
-        }
-    }
-    if (!hasMantissa)
+    const std::optional<ScannedNumber> scanned = scanNumber(text, decimalSeparator());
+    const std::optional<Number> value = scanned ? valueOf(*scanned) : std::nullopt;
+    if (!value)
         reject(text);
-
-    std::int64_t exponent = 0;
-    if (i < end && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < end && (text[i] == '+' || text[i] == '-')) {
-            negativeExponent = text[i] == '-';
-            ++i;
-        }
-        // Digits are taken while the exponent so far is below 500; a digit
-        // left over after that fails the end-of-text test below.
-        for (; i < end && isDigit(text[i]) && exponent < 500; ++i)
-            exponent = exponent * 10 + (text[i] - '0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-
-    while (i < end && text[i] == ' ')
-        ++i;
-    if (i != end)
-        reject(text);
-
-    Number value = mantissa.value();
-    // An overflowed M rejects the text even where the power would make the
-    // value zero: the overflow happened on the way, and that is what counts.
-    if (std::isinf(value))
-        reject(text);
-    const std::int64_t power = exponent - fractionDigits;
-    if (power <= kZeroPower)
-        value = 0;
-    else if (power != 0)
-        value = scaleByPowerOfTen(value, power);
-    // Each step is judged on its rounded result, so a product that rounds
-    // down to the largest Number is no overflow; multiplying further cannot
-    // bring an infinity back, so testing the final value suffices.
-    if (std::isinf(value))
-        reject(text);
-    return negative ? -value : value;
+    return *value;
 }
 
 }  // namespace calc

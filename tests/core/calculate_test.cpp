@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "calculation.h"
+#include "exact_calculation.h"
 #include "fpu_settings.h"
 
 namespace {
@@ -50,6 +51,10 @@ protected:
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string("'") + c.first + "' and '" + c.second + "'");
             EXPECT_EQ(outcome(c), expectation(c));
+            // The fuzzer compares the core with the exact reference, so the
+            // reference must meet every one of these cases too.
+            EXPECT_EQ(reference::calculate(c.first, c.second, c.operation, calc::decimalSeparator()), expectation(c))
+                << "the exact reference";
         }
     }
 };

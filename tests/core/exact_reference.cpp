@@ -19,15 +19,16 @@ mpq_class powerOfTwo(long exponent)
 {
     mpq_class result = 1;
     if (exponent >= 0)
-        result.get_num() <<= exponent;
+        result.get_num() <<= static_cast<mp_bitcnt_t>(exponent);
     else
-        result.get_den() <<= -exponent;
+        result.get_den() <<= static_cast<mp_bitcnt_t>(-exponent);
     return result;
 }
 
 const mpq_class &largestNumber()
 {
-    static const mpq_class largest = mpq_class(powerOf(2, 64) - 1) * powerOfTwo(16383 - 63);
+    static const mpq_class largest =
+        mpq_class(powerOf(2, kSignificandBits) - 1) * powerOfTwo(kMaxExponent - (kSignificandBits - 1));
     return largest;
 }
 
@@ -55,6 +56,27 @@ mpz_class roundHalfEven(const mpq_class &x)
     return whole;
 }
 
+// The rounding of roundToNumber for an integer n >= 0, on integers alone,
+// which spares the fractions for the mantissa's digit-by-digit steps: keep
+// the top 64 bits, and look at the bits cut off against one half of the
+// last kept one.
+std::optional<mpz_class> roundInteger(const mpz_class &n)
+{
+    const auto bits = static_cast<long>(mpz_sizeinbase(n.get_mpz_t(), 2));
+    if (bits <= kSignificandBits)
+        return n;
+    const auto cut = static_cast<mp_bitcnt_t>(bits - kSignificandBits);
+    mpz_class kept = n >> cut;
+    const bool halfOrMore = mpz_tstbit(n.get_mpz_t(), cut - 1) != 0;
+    const bool moreThanHalf = halfOrMore && mpz_scan1(n.get_mpz_t(), 0) < cut - 1;
+    if (moreThanHalf || (halfOrMore && mpz_odd_p(kept.get_mpz_t())))
+        ++kept;
+    const mpz_class result = kept << cut;
+    if (result > largestNumber())
+        return std::nullopt;
+    return result;
+}
+
 std::optional<Exact> rounded(const mpq_class &exact, bool negativeWhenZero)
 {
     const auto value = roundToNumber(exact);
@@ -72,10 +94,15 @@ mpq_class tablePower(unsigned long k)
 
 std::optional<mpq_class> roundToNumber(const mpq_class &exact)
 {
-    if (exact == 0)
-        return mpq_class(0);
+    if (exact.get_den() == 1) {
+        const std::optional<mpz_class> magnitude = roundInteger(abs(exact.get_num()));
+        if (!magnitude)
+            return std::nullopt;
+        return mpq_class(exact < 0 ? mpz_class(-*magnitude) : *magnitude);
+    }
     const mpq_class magnitude = abs(exact);
-    const long quantum = std::max(binaryExponent(magnitude) - 63, -16445L);
+    // Subnormals keep the quantum of the smallest normal Number.
+    const long quantum = std::max(binaryExponent(magnitude), kMinNormalExponent) - (kSignificandBits - 1);
     const mpq_class result = mpq_class(roundHalfEven(magnitude / powerOfTwo(quantum))) * powerOfTwo(quantum);
     if (result > largestNumber())
         return std::nullopt;
@@ -84,19 +111,19 @@ std::optional<mpq_class> roundToNumber(const mpq_class &exact)
 
 std::optional<Exact> readValue(const OperandParts &parts)
 {
-    mpq_class m = 0;
+    mpz_class m = 0;
     for (const char digit : parts.integerDigits + parts.fractionDigits) {
-        auto times10 = roundToNumber(m * 10);
+        auto times10 = roundInteger(m * 10);
         if (!times10)
             return std::nullopt;
-        auto plusDigit = roundToNumber(*times10 + (digit - '0'));
+        auto plusDigit = roundInteger(*times10 + (digit - '0'));
         if (!plusDigit)
             return std::nullopt;
         m = *plusDigit;
     }
     const long n = parts.exponent - static_cast<long>(parts.fractionDigits.size());
-    mpq_class value = m;
-    if (n <= -5120) {
+    mpq_class value(m);
+    if (n <= kZeroPower) {
         value = 0;
     } else if (n != 0) {
         const unsigned long p = static_cast<unsigned long>(n > 0 ? n : -n);
@@ -148,12 +175,13 @@ Outcome apply(const Exact &a, const Exact &b, calc::Operation operation)
 std::string numberText(const Exact &number, const std::string &separator)
 {
     const mpq_class magnitude = abs(number.value);
-    if (magnitude < powerOfTwo(-16382))
+    if (magnitude < powerOfTwo(kMinNormalExponent))
         return "0";
     // Decimal exponent x with 10^(x-1) <= magnitude < 10^x.
-    long x = static_cast<long>(binaryExponent(magnitude) * 0.30103) + 1;
+    long x = static_cast<long>(static_cast<double>(binaryExponent(magnitude)) * 0.30103) + 1;
     auto scale = [](long s) {
-        return s >= 0 ? mpq_class(powerOf(10, s)) : mpq_class(1, powerOf(10, -s));
+        const mpz_class power = powerOf(10, static_cast<unsigned long>(s >= 0 ? s : -s));
+        return s >= 0 ? mpq_class(power) : mpq_class(1, power);
     };
     while (magnitude >= scale(x))
         ++x;
@@ -177,19 +205,19 @@ std::string numberText(const Exact &number, const std::string &separator)
     while (digits.size() > 1 && digits.back() == '0')
         digits.pop_back();
     std::string out = number.value < 0 ? "-" : "";
-    const long k = static_cast<long>(digits.size());
+    const std::size_t k = digits.size();
     if (x > 15 || x < -3) {
         out += digits.substr(0, 1);
         if (k > 1)
             out += separator + digits.substr(1);
         out += "E" + std::to_string(x - 1);
     } else if (x >= 1) {
-        std::string whole = digits.substr(0, std::min(k, x)) + std::string(std::max(0L, x - k), '0');
-        out += whole;
-        if (k > x)
-            out += separator + digits.substr(x);
+        const auto whole = static_cast<std::size_t>(x);
+        out += digits.substr(0, std::min(k, whole)) + std::string(whole - std::min(k, whole), '0');
+        if (k > whole)
+            out += separator + digits.substr(whole);
     } else {
-        out += "0" + separator + std::string(-x, '0') + digits;
+        out += "0" + separator + std::string(static_cast<std::size_t>(-x), '0') + digits;
     }
     return out;
 }
@@ -200,11 +228,12 @@ mpq_class exactValueOf(calc::Number value)
     std::uint16_t signAndExponent;
     std::memcpy(&significand, &value, 8);
     std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + 8, 2);
-    const int biased = signAndExponent & 0x7FFF;
+    const long biased = signAndExponent & ((1 << kExponentBits) - 1);
     mpz_class m;
     mpz_import(m.get_mpz_t(), 1, 1, sizeof significand, 0, 0, &significand);
-    const mpq_class magnitude = mpq_class(m) * powerOfTwo((biased == 0 ? 1 : biased) - 16383 - 63);
-    return (signAndExponent & 0x8000) ? mpq_class(-magnitude) : magnitude;
+    const long exponent = (biased == 0 ? 1 : biased) - kExponentBias - (kSignificandBits - 1);
+    const mpq_class magnitude = mpq_class(m) * powerOfTwo(exponent);
+    return (signAndExponent >> kExponentBits) ? mpq_class(-magnitude) : magnitude;
 }
 
 }  // namespace reference

@@ -14,6 +14,16 @@
 
 namespace reference {
 
+// The format and the reading limits, written here again rather than taken
+// from the core; a test pins the core's constants to these.
+inline constexpr long kSignificandBits = 64;
+inline constexpr long kExponentBits = 15;
+inline constexpr long kExponentBias = 16383;
+inline constexpr long kMinNormalExponent = -16382;  // 2^-16382, the smallest normal Number
+inline constexpr long kMaxExponent = 16383;         // the largest is just below 2^16384
+inline constexpr long kExponentCutOff = 500;        // exponent digits are taken while below it
+inline constexpr long kZeroPower = -5120;           // 10^n for n at or below it gives zero
+
 // An exact Number: its value, and the sign for zero.
 struct Exact {
     mpq_class value;

@@ -164,6 +164,10 @@ TEST(ExactReference, RoundsTiesToEvenAndKnowsTheRange)
     mpz_ui_pow_ui(two64.get_mpz_t(), 2, 64);
     EXPECT_EQ(*reference::roundToNumber(mpq_class(two64 + 1)), mpq_class(two64));
     EXPECT_EQ(*reference::roundToNumber(mpq_class(two64 + 3)), mpq_class(two64 + 4));
+    // The same ties as fractions, which take the other of the two ways.
+    const mpq_class twoTo70(mpz_class(1) << 70);
+    EXPECT_EQ(*reference::roundToNumber((two64 + 1) / twoTo70), two64 / twoTo70);
+    EXPECT_EQ(*reference::roundToNumber((two64 + 3) / twoTo70), (two64 + 4) / twoTo70);
     EXPECT_EQ(reference::exactValueOf(std::numeric_limits<calc::Number>::max()),
               *reference::roundToNumber(reference::exactValueOf(std::numeric_limits<calc::Number>::max())));
     EXPECT_FALSE(reference::roundToNumber(reference::exactValueOf(std::numeric_limits<calc::Number>::max()) * 2));
