@@ -53,8 +53,8 @@ std::pair<double, QSize> timeBox(const std::function<void()> &open)
 
 int main(int argc, char *argv[])
 {
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    CreateForms(application);
+    forms::TApplication application(argc, argv, calculatorStartupDuties());
+    createForms(application);
     application.showMainForm(forms::kShowDefault);
     QString operand;
     for (int i = 0; i < 20000; ++i)
@@ -76,6 +76,6 @@ int main(int argc, char *argv[])
     }
     std::printf("error box:   median %.1f ms, %dx%d\n", median(ours), oursSize.width(), oursSize.height());
     std::printf("QMessageBox: median %.1f ms, %dx%d\n", median(stock), stockSize.width(), stockSize.height());
-    application.DestroyForms();
+    application.destroyForms();
     return 0;
 }

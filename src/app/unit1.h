@@ -1,5 +1,6 @@
 #pragma once
 
+#include "handler.h"
 #include "menus.h"
 #include "t_button.h"
 #include "t_check_box.h"
@@ -43,12 +44,12 @@ public:
     forms::TButton *Button2;
     forms::TLabel *Label2;
 
-    void Button1Click(QObject *Sender);
-    void N5Click(QObject *Sender);
-    void N3Click(QObject *Sender);
-    void N7Click(QObject *Sender);
-    void Button2Click(QObject *Sender);
-    void Label2Click(QObject *Sender);
+    void Button1Click(forms::TObject *Sender);
+    void N5Click(forms::TObject *Sender);
+    void N3Click(forms::TObject *Sender);
+    void N7Click(forms::TObject *Sender);
+    void Button2Click(forms::TObject *Sender);
+    void Label2Click(forms::TObject *Sender);
 };
 
 extern TForm1 *Form1;

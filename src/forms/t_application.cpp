@@ -4,11 +4,9 @@
 #include <QPointer>
 
 #include "application_title.h"
-#include "calculation.h"
 #include "error_box.h"
 #include "error_text.h"
 #include "failure_class.h"
-#include "fpu_settings.h"
 #include "icon_resource.h"
 #include "literal_title.h"
 #include "start_show_command.h"
@@ -28,10 +26,10 @@ QString messageOf(const std::exception &failure)
 
 }  // namespace
 
-TApplication::BeforeToolkit::BeforeToolkit(int argc, char **argv)
+TApplication::BeforeToolkit::BeforeToolkit(int argc, char **argv, const StartupDuties &duties)
     : toolkitArgv{argc > 0 && argv[0] ? argv[0] : const_cast<char *>("vychislon"), nullptr}
 {
-    calc::establishFloatingPointSettings();
+    duties.establishFloatingPointSettings();
     // Wayland lets no program place its windows, and the stored places need
     // that; XWayland does, so X11 is asked for unless the user chose.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
@@ -39,9 +37,10 @@ TApplication::BeforeToolkit::BeforeToolkit(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
-    : beforeToolkit_(argc, argv),
+TApplication::TApplication(int &argc, char **argv, StartupDuties duties)
+    : beforeToolkit_(argc, argv, duties),
       qt_(beforeToolkit_.toolkitArgc, beforeToolkit_.toolkitArgv),
+      duties_(std::move(duties)),
       decimalSymbol_([] { return QLocale::system().decimalPoint(); })
 {
     displayCheck_.toolkitStarted();
@@ -51,10 +50,13 @@ TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
     // Read after the toolkit has set the C library's locale to the user's.
     title_ = applicationTitle(programFilePath());
     QCoreApplication::setApplicationName(title_);
-    QGuiApplication::setWindowIcon(loadIconResource(iconPath));
+    if (duties_.iconResource)
+        QGuiApplication::setWindowIcon(loadIconResource(QStringLiteral(":/") + QString::fromUtf8(duties_.iconResource)));
+    if (duties_.desktopId)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(duties_.desktopId));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qt_.installEventFilter(this);
-    terminationSignals_.watch(&qt_, [this] { Terminate(); });
+    terminationSignals_.watch(&qt_, [this] { terminate(); });
 }
 
 TApplication::~TApplication()
@@ -70,8 +72,7 @@ void TApplication::setDecimalSymbolSource(std::function<QString()> source)
 
 void TApplication::readDecimalSeparator()
 {
-    calc::setDecimalSeparator(decimalSymbol_().toStdString());
-    decimalSeparator_ = QString::fromStdString(std::string(calc::decimalSeparator()));
+    decimalSeparator_ = QString::fromStdString(duties_.useDecimalSymbol(decimalSymbol_().toStdString()));
 }
 
 bool TApplication::eventFilter(QObject *watched, QEvent *event)
@@ -83,7 +84,7 @@ bool TApplication::eventFilter(QObject *watched, QEvent *event)
     // refuses, as a window shown modally does; the session's end must end
     // the program whatever is open, asking nothing.
     if (watched == &qt_ && event->type() == QEvent::Quit) {
-        Terminate();
+        terminate();
         return true;
     }
     return QObject::eventFilter(watched, event);
@@ -100,15 +101,15 @@ void TApplication::showMainForm(int showCommand)
     mainForm_->show();
 }
 
-int TApplication::Run(int showCommand)
+int TApplication::run(int showCommand)
 {
     showMainForm(showCommand);
     QApplication::exec();
-    DestroyForms();
+    destroyForms();
     return 0;
 }
 
-void TApplication::DestroyForms()
+void TApplication::destroyForms()
 {
     for (TForm *form : forms_)
         form->hide();
@@ -119,14 +120,14 @@ void TApplication::DestroyForms()
     mainForm_ = nullptr;
 }
 
-void TApplication::Terminate()
+void TApplication::terminate()
 {
     // exit, not quit: Qt's quit first asks every window to close. exit ends
     // every loop, those of a modal window or an error box included.
     QMetaObject::invokeMethod(&qt_, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
-void TApplication::ShowException(const std::exception &failure)
+void TApplication::showException(const std::exception &failure)
 {
     // A held mouse capture or an open menu would keep the box from input.
     if (QWidget *grabber = QWidget::mouseGrabber())
@@ -142,7 +143,7 @@ void TApplication::ShowException(const std::exception &failure)
         active->activateWindow();
 }
 
-void TApplication::ShowStartupFailure(const std::exception &failure)
+void TApplication::showStartupFailure(const std::exception &failure)
 {
     ErrorBox box(QStringLiteral("Application Error"),
                  failureClassName(failure) + QStringLiteral(": ") + messageOf(failure), nullptr);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <exception>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "display_check.h"
@@ -12,8 +13,25 @@ namespace forms {
 
 class TForm;
 
-// The one application object: it establishes the floating-point settings and
-// the decimal separator, forms the application title from the program file's
+// What the program gives the application object for its start-up; the layer
+// itself knows nothing of what the program calculates.
+struct StartupDuties {
+    // A picture resource's name, such as "pictures/MAINICON.ico".
+    const char *iconResource = nullptr;
+    // The desktop entry's id; it gives Wayland the app id.
+    const char *desktopId = nullptr;
+    // Run before the toolkit starts, so that no arithmetic ever runs under
+    // other floating-point settings.
+    std::function<void()> establishFloatingPointSettings = [] {};
+    // Takes the regional settings' decimal symbol (UTF-8), at start and on
+    // each change, and returns the separator in force.
+    std::function<std::string(const std::string &)> useDecimalSymbol = [](const std::string &symbol) {
+        return symbol;
+    };
+};
+
+// The one application object: it has the floating-point settings and the
+// decimal separator established as the program's duties say, forms the application title from the program file's
 // name (also the application name, and so WM_CLASS) and sets the icon before
 // any window exists. It reads no command line: the toolkit is given only the
 // program's name, so none of Qt's own options act. It owns the forms from
@@ -25,14 +43,14 @@ class TApplication : public QObject {
     Q_OBJECT
 public:
     // Of the command line only argv[0] is used: it names the program to Qt.
-    TApplication(int &argc, char **argv, const QString &iconPath);
+    TApplication(int &argc, char **argv, StartupDuties duties);
     ~TApplication() override;
 
-    QString Title() const { return title_; }
-    TForm *MainForm() const { return mainForm_; }
+    QString title() const { return title_; }
+    TForm *mainForm() const { return mainForm_; }
 
     template <class Form>
-    void CreateForm(Form *&reference)
+    void createForm(Form *&reference)
     {
         auto *form = new Form();
         reference = form;
@@ -43,23 +61,23 @@ public:
 
     // Shows the main form as the start show command asks and runs the loop;
     // then destroys the forms, the last created first. Returns the exit code.
-    int Run(int showCommand);
+    int run(int showCommand);
     // Ends the loop once control returns to it.
-    void Terminate();
+    void terminate();
     // Hides every form, then destroys them, the last created first.
-    void DestroyForms();
+    void destroyForms();
 
     // The error display: one modal box with the failure's message.
-    void ShowException(const std::exception &failure);
+    void showException(const std::exception &failure);
     // A failure while the windows are created: a box without owner.
-    void ShowStartupFailure(const std::exception &failure);
+    void showStartupFailure(const std::exception &failure);
 
     void showMainForm(int showCommand);
     // Where the decimal symbol comes from; replaced by tests, since Linux
     // announces no change of the regional settings.
     void setDecimalSymbolSource(std::function<QString()> source);
     // The decimal separator in force, as the calculation reads and writes it.
-    QString DecimalSeparator() const { return decimalSeparator_; }
+    QString decimalSeparator() const { return decimalSeparator_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,7 +94,7 @@ private:
     // that no arithmetic ever runs under others, the platform choice, and
     // the command line the toolkit sees: the program's name alone.
     struct BeforeToolkit {
-        BeforeToolkit(int argc, char **argv);
+        BeforeToolkit(int argc, char **argv, const StartupDuties &duties);
         int toolkitArgc = 1;
         char *toolkitArgv[2];
     } beforeToolkit_;
@@ -84,6 +102,7 @@ private:
     QString title_;
     std::vector<TForm *> forms_;
     TForm *mainForm_ = nullptr;
+    StartupDuties duties_;
     std::function<QString()> decimalSymbol_;
     QString decimalSeparator_;
 };

@@ -7,12 +7,6 @@
 
 namespace forms {
 
-TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
-{
-    setAutoDefault(false);
-    setDefault(false);
-}
-
 QPixmap transparentGlyph(const QPixmap &glyph, int imageCount)
 {
     const int width = glyph.width() / std::max(imageCount, 1);

@@ -4,12 +4,6 @@
 
 namespace forms {
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
-{
-    setAutoDefault(false);
-    setDefault(false);
-}
-
 // Qt presses a button that is no default one only on Space; the desktops
 // press a focused button on Enter too. A held key presses it once.
 void TButton::keyPressEvent(QKeyEvent *event)

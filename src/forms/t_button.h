@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QPushButton>
+#include "non_default_button.h"
 
 namespace forms {
 
-// A push button that is never a default button, so Enter in a field presses
-// nothing; Enter on the focused button itself presses it, as Space does.
-class TButton : public QPushButton {
+// A push button that Enter presses when it has the focus, as Space does.
+class TButton : public NonDefaultButton {
     Q_OBJECT
 public:
-    explicit TButton(QWidget *parent = nullptr);
+    explicit TButton(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
 
     void setCaption(const QString &caption) { setText(caption); }
 

@@ -13,7 +13,6 @@ TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    setMaxVisibleItems(8);
     connect(this, &QComboBox::activated, this, &TComboBox::setItemIndex);
 }
 

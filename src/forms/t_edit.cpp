@@ -25,7 +25,7 @@ void TEdit::keyPressEvent(QKeyEvent *event)
     const bool keypadDecimal = event->modifiers() == Qt::KeypadModifier &&
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal && Application) {
-        insert(Application->DecimalSeparator());
+        insert(Application->decimalSeparator());
         event->accept();
         return;
     }

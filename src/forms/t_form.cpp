@@ -10,8 +10,8 @@
 #include <QScrollArea>
 #include <QWindow>
 #include <algorithm>
-#include <cmath>
 
+#include "form_builder.h"
 #include "system_colours.h"
 #include "t_application.h"
 
@@ -24,10 +24,9 @@ TForm::TForm(const FormDescription &description)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : description.pixelsPerInch;
-    QFont font(QString::fromUtf8(description.font.family));
-    font.setPixelSize(static_cast<int>(std::lround(description.font.pixelHeight * dpi / description.pixelsPerInch)));
+    const QFont font = describedFont(description.font, dpi / description.pixelsPerInch);
     clientArea_->setFont(font);
-    scale_ = static_cast<double>(QFontMetrics(font).height()) / description.textHeight;
+    scaling_ = Scaling(static_cast<double>(QFontMetrics(font).height()) / description.textHeight);
 
     clientArea_->setAutoFillBackground(true);
     applySystemColours();
@@ -42,24 +41,14 @@ TForm::TForm(const FormDescription &description)
 
     move(description.outer.left, description.outer.top);
     resize(description.outer.width, description.outer.height);
+
+    for (const ControlDescription &row : description.controls)
+        adopt(createControl(row, clientArea_, scaling_), row.tabOrder);
+    contextMenu_ = createMenus(description, this);
+    setTabOrderAndFocus();
 }
 
 TForm::~TForm() = default;
-
-QRect TForm::scaled(const Bounds &bounds) const
-{
-    const auto edge = [this](int value) { return static_cast<int>(std::lround(value * scale_)); };
-    const int left = edge(bounds.left), top = edge(bounds.top);
-    return {left, top, edge(bounds.left + bounds.width) - left, edge(bounds.top + bounds.height) - top};
-}
-
-QFont TForm::scaledFont(const FontDescription &description) const
-{
-    QFont font(QString::fromUtf8(description.family));
-    font.setPixelSize(static_cast<int>(std::lround(description.pixelHeight * scale_)));
-    font.setBold(description.bold);
-    return font;
-}
 
 void TForm::applySystemColours()
 {
@@ -88,7 +77,7 @@ void TForm::adopt(QWidget *control, int tabOrder)
     updateClientExtent();
 }
 
-void TForm::finishCreation()
+void TForm::setTabOrderAndFocus()
 {
     std::sort(tabStops_.begin(), tabStops_.end());
     for (std::size_t i = 1; i < tabStops_.size(); ++i)
@@ -105,7 +94,7 @@ void TForm::updateClientExtent()
     clientArea_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
-int TForm::ShowModal()
+int TForm::showModal()
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
     modalResult_ = 0;
@@ -113,7 +102,7 @@ int TForm::ShowModal()
     // A dialog for the desktop, transient for the main window, so that the
     // program keeps one taskbar entry; X11 marks only dialogs transient. It
     // keeps the frame of a window: title, system menu, minimise, maximise.
-    if (TForm *main = Application ? Application->MainForm() : nullptr; main && main != this) {
+    if (TForm *main = Application ? Application->mainForm() : nullptr; main && main != this) {
         if (windowType() != Qt::Dialog)
             setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -147,10 +136,10 @@ void TForm::closeEvent(QCloseEvent *event)
         setModalResult(kCancelResult);
         return;
     }
-    if (Application && Application->MainForm() == this) {
+    if (Application && Application->mainForm() == this) {
         // The window stays as it is until the loop has ended.
         event->ignore();
-        Application->Terminate();
+        Application->terminate();
         return;
     }
     QMainWindow::closeEvent(event);

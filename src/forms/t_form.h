@@ -2,9 +2,12 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "form_description.h"
+#include "scaling.h"
 
 class QEventLoop;
 class QMenu;
@@ -28,50 +31,39 @@ public:
     explicit TForm(const FormDescription &description);
     ~TForm() override;
 
-    void Close() { close(); }
-    int ShowModal();
+    int showModal();
     int ModalResult() const { return modalResult_; }
     void setModalResult(int result);
 
     QWidget *clientArea() const { return clientArea_; }
     // The measured text height over the stored one.
-    double scale() const { return scale_; }
-    QRect scaled(const Bounds &bounds) const;
-    QFont scaledFont(const FontDescription &font) const;
+    double scale() const { return scaling_.factor(); }
 
     // The context menu of the client area and of every control that has no
     // menu of its own; the context-menu key opens it at the client area's
     // top-left corner.
     void setContextMenu(QMenu *menu) { contextMenu_ = menu; }
 
-protected:
-    // Creates a control on the client area from its description: its place,
-    // caption, accessible name and tab stop.
-    template <class Control>
-    Control *create(const ControlDescription &description)
+    // The control or menu item the description created under `name`, for a
+    // window class to bind its members to; a name the description lacks, or
+    // one of another class, is a fault of the window class and fails.
+    template <class Component>
+    Component *bind(const char *name) const
     {
-        auto *control = new Control(clientArea_);
-        control->setObjectName(QString::fromUtf8(description.name));
-        control->setGeometry(scaled(description.bounds));
-        if constexpr (requires { control->setCaption(QString()); })
-            control->setCaption(QString::fromUtf8(description.caption));
-        if (description.accessibleName)
-            control->setAccessibleName(QString::fromUtf8(description.accessibleName));
-        if (description.accessibleDescription)
-            control->setAccessibleDescription(QString::fromUtf8(description.accessibleDescription));
-        adopt(control, description.tabOrder);
-        return control;
+        auto *component = findChild<Component *>(QString::fromUtf8(name));
+        if (!component)
+            throw std::logic_error(std::string("the description has no such component: ") + name);
+        return component;
     }
 
-    // Called once the constructor has created every control.
-    void finishCreation();
-
+protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void adopt(QWidget *control, int tabOrder);
+    void setTabOrderAndFocus();
     // The system's colours, again whenever the application's palette changes.
     void applySystemColours();
     void colourControl(QWidget *control) const;
@@ -79,7 +71,7 @@ private:
     void fitOuterSize();
 
     const FormDescription &description_;
-    double scale_ = 1;
+    Scaling scaling_{1};
     QWidget *clientArea_;
     QMenu *contextMenu_ = nullptr;
     QPalette outlinedPalette_;

@@ -47,14 +47,14 @@ private slots:
 
 void TestAboutWindow::init()
 {
-    CreateForms(*forms::Application);
+    createForms(*forms::Application);
     forms::Application->showMainForm(forms::kShowDefault);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
 void TestAboutWindow::cleanup()
 {
-    forms::Application->DestroyForms();
+    forms::Application->destroyForms();
 }
 
 void TestAboutWindow::firstShowingAsDescribed()
@@ -168,7 +168,7 @@ void TestAboutWindow::applicationIconHasItsMask()
 
 int main(int argc, char *argv[])
 {
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    forms::TApplication application(argc, argv, calculatorStartupDuties());
     TestAboutWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -98,14 +98,14 @@ private slots:
 void TestKeyboard::init()
 {
     forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
-    CreateForms(*forms::Application);
+    createForms(*forms::Application);
     forms::Application->showMainForm(forms::kShowDefault);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
 void TestKeyboard::cleanup()
 {
-    forms::Application->DestroyForms();
+    forms::Application->destroyForms();
 }
 
 void TestKeyboard::menuBarByKeyboard_data()
@@ -216,7 +216,7 @@ void TestKeyboard::exitFromTheMenuBar()
         press(Qt::Key_Down);
         press(Qt::Key_Return);  // Выход
     });
-    QCOMPARE(forms::Application->Run(forms::kShowDefault), 0);
+    QCOMPARE(forms::Application->run(forms::kShowDefault), 0);
     QVERIFY(!timedOut);
 }
 
@@ -357,7 +357,7 @@ void TestKeyboard::contextMenuKeyOnAScrolledClientArea()
 
 int main(int argc, char *argv[])
 {
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    forms::TApplication application(argc, argv, calculatorStartupDuties());
     QApplication::setStyle(new NoAltNavigationStyle);
     TestKeyboard test;
     return QTest::qExec(&test, argc, argv);

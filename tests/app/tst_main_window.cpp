@@ -115,14 +115,14 @@ void TestMainWindow::init()
 {
     // The tests type full stops whatever the regional settings of the run.
     forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
-    CreateForms(*forms::Application);
+    createForms(*forms::Application);
     forms::Application->showMainForm(forms::kShowDefault);
     QVERIFY(QTest::qWaitForWindowActive(Form1));
 }
 
 void TestMainWindow::cleanup()
 {
-    forms::Application->DestroyForms();
+    forms::Application->destroyForms();
     QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(
         QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
         [](const QWidget *w) { return w->isVisible(); }));
@@ -300,9 +300,9 @@ void TestMainWindow::outlinesStayVisibleUnderTheSystemPalette()
         QApplication::setPalette(palette);
         QTRY_COMPARE(Form1->clientArea()->palette().color(QPalette::Window), palette.color(QPalette::Base));
     } else {
-        forms::Application->DestroyForms();
+        forms::Application->destroyForms();
         QApplication::setPalette(palette);
-        CreateForms(*forms::Application);
+        createForms(*forms::Application);
         forms::Application->showMainForm(forms::kShowDefault);
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
@@ -435,7 +435,7 @@ void TestMainWindow::failuresShowOneBoxAndChangeNothing()
     for (int attempt = 0; attempt < 2; ++attempt) {  // the same failure again gives the same box
         const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
         QCOMPARE(box.count, 1);
-        QCOMPARE(box.title, forms::Application->Title());
+        QCOMPARE(box.title, forms::Application->title());
         QCOMPARE(box.text, text);
         QCOMPARE(box.modality, Qt::ApplicationModal);
         QCOMPARE(box.buttons, 1);
@@ -634,7 +634,7 @@ void TestMainWindow::startShowCommand()
 void TestMainWindow::startupFailureReport()
 {
     const testing_support::SeenBox box = catchErrorBoxes(
-        [] { forms::Application->ShowStartupFailure(calc::EConvertError("'x' is not a valid floating point value")); });
+        [] { forms::Application->showStartupFailure(calc::EConvertError("'x' is not a valid floating point value")); });
     QCOMPARE(box.count, 1);
     QCOMPARE(box.title, QStringLiteral("Application Error"));
     QCOMPARE(box.text, QStringLiteral("EConvertError: 'x' is not a valid floating point value"));
@@ -676,13 +676,13 @@ void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero()
         QVERIFY(!Form2->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     });
-    QCOMPARE(forms::Application->Run(forms::kShowDefault), 0);
-    QCOMPARE(forms::Application->MainForm(), nullptr);
+    QCOMPARE(forms::Application->run(forms::kShowDefault), 0);
+    QCOMPARE(forms::Application->mainForm(), nullptr);
 }
 
 int main(int argc, char *argv[])
 {
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    forms::TApplication application(argc, argv, calculatorStartupDuties());
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -51,7 +51,7 @@ private slots:
 
 void TestRealClicks::init()
 {
-    CreateForms(*forms::Application);
+    createForms(*forms::Application);
     forms::Application->showMainForm(forms::kShowDefault);
     // No window manager activates it on this server.
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
@@ -63,7 +63,7 @@ void TestRealClicks::cleanup()
 {
     if (QWidget *popup = QApplication::activePopupWidget())
         popup->close();
-    forms::Application->DestroyForms();
+    forms::Application->destroyForms();
 }
 
 void TestRealClicks::radioGroupTakesClicksPastTheCaptions()
@@ -110,7 +110,7 @@ void TestRealClicks::keypadDecimalKeyTypesTheSeparator()
 
 int main(int argc, char *argv[])
 {
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    forms::TApplication application(argc, argv, calculatorStartupDuties());
     TestRealClicks test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -56,12 +56,12 @@ void TestToolkitTranslation::initTestCase()
 
 void TestToolkitTranslation::init()
 {
-    CreateForms(*forms::Application);
+    createForms(*forms::Application);
 }
 
 void TestToolkitTranslation::cleanup()
 {
-    forms::Application->DestroyForms();
+    forms::Application->destroyForms();
 }
 
 void TestToolkitTranslation::startsInTheUsersLanguage()
@@ -93,7 +93,7 @@ void TestToolkitTranslation::followsTheLanguage()
 
 int main(int argc, char *argv[])
 {
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    forms::TApplication application(argc, argv, calculatorStartupDuties());
     TestToolkitTranslation test;
     return QTest::qExec(&test, argc, argv);
 }

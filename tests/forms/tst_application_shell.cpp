@@ -64,7 +64,7 @@ void TestApplicationShell::startupFailureNamesItsClass()
         try {
             fail();
         } catch (const std::exception &failure) {
-            forms::Application->ShowStartupFailure(failure);
+            forms::Application->showStartupFailure(failure);
         }
     });
     QCOMPARE(box.count, 1);
@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     char reverse[] = "-reverse", title[] = "-qwindowtitle", foo[] = "Foo", style[] = "-stylesheet";
     char *options[] = {argv[0], reverse, title, foo, style, sheetPath.data(), nullptr};
     int optionCount = 6;
-    forms::TApplication application(optionCount, options, QStringLiteral(":/pictures/MAINICON.ico"));
+    forms::TApplication application(optionCount, options, {.iconResource = "pictures/MAINICON.ico"});
     TestApplicationShell test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -26,25 +26,34 @@
 
 namespace {
 
-constexpr forms::FormDescription kPlainForm{"Fixture", {10, 20, 300, 200}, {"DejaVu Sans", 11}};
+using forms::ControlKind;
+
+constexpr forms::FontDescription kOwnFont{"Tahoma", 19, true};
+constexpr forms::ControlDescription kControls[] = {
+    {.name = "Field", .kind = ControlKind::TEdit, .bounds = {16, 24, 121, 21}, .tabOrder = 0},
+    {.name = "ButtonA", .kind = ControlKind::TButton, .bounds = {16, 72, 75, 25}, .caption = "A", .tabOrder = 1},
+    {.name = "Label", .kind = ControlKind::TLabel, .bounds = {5, 7, 61, 13}, .caption = "Text"},
+    {.name = "OwnFont", .kind = ControlKind::TLabel, .bounds = {5, 120, 61, 13}, .caption = "Font",
+     .font = &kOwnFont},
+};
+constexpr forms::FormDescription kPlainForm{"Fixture", {10, 20, 300, 200}, {"DejaVu Sans", 11}, kControls};
 // Twice the stored font: text height 26 or so, so every edge scales.
-constexpr forms::FormDescription kLargeFontForm{"Large", {10, 20, 300, 200}, {"DejaVu Sans", 22}};
-constexpr forms::ControlDescription kField{"Field", {16, 24, 121, 21}, "", 0};
-constexpr forms::ControlDescription kButtonA{"ButtonA", {16, 72, 75, 25}, "A", 1};
-constexpr forms::ControlDescription kLabel{"Label", {5, 7, 61, 13}, "Text"};
+constexpr forms::FormDescription kLargeFontForm{"Large", {10, 20, 300, 200}, {"DejaVu Sans", 22}, kControls};
 
 class Fixture : public forms::TForm {
 public:
-    explicit Fixture(const forms::FormDescription &description = kPlainForm) : TForm(description)
+    explicit Fixture(const forms::FormDescription &description = kPlainForm)
+        : TForm(description),
+          field(bind<forms::TEdit>("Field")),
+          button(bind<forms::TButton>("ButtonA")),
+          label(bind<forms::TLabel>("Label")),
+          ownFont(bind<forms::TLabel>("OwnFont"))
     {
-        field = create<forms::TEdit>(kField);
-        button = create<forms::TButton>(kButtonA);
-        label = create<forms::TLabel>(kLabel);
-        finishCreation();
     }
     forms::TEdit *field;
     forms::TButton *button;
     forms::TLabel *label;
+    forms::TLabel *ownFont;
 };
 
 // A model that takes no new rows, as a list refusing a line does.
@@ -297,7 +306,7 @@ void TestControls::scalingMultipliesEveryEdge()
     const auto edge = [ratio](int v) { return int(std::lround(v * ratio)); };
     QCOMPARE(large.field->geometry(),
              QRect(QPoint(edge(16), edge(24)), QPoint(edge(16 + 121) - 1, edge(24 + 21) - 1)));
-    QCOMPARE(large.scaledFont({"Tahoma", 19, true}).pixelSize(), edge(19));
+    QCOMPARE(large.ownFont->font().pixelSize(), edge(19));
     // The window's own place and outer size are not scaled.
     QCOMPARE(large.pos(), QPoint(10, 20));
     QCOMPARE(large.size(), QSize(300, 200));
@@ -361,7 +370,7 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
         form.close();
         QVERIFY(form.isVisible());  // closing only set the result
     });
-    QCOMPARE(form.ShowModal(), forms::TForm::kCancelResult);
+    QCOMPARE(form.showModal(), forms::TForm::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
 }
