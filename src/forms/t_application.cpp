@@ -22,8 +22,12 @@ TApplication *Application = nullptr;
 
 namespace {
 
+// The message is a counted string: a NUL in an operand is part of it, where
+// what() would end it there.
 QString messageOf(const std::exception &failure)
 {
+    if (const auto *known = dynamic_cast<const calc::Exception *>(&failure))
+        return QString::fromStdString(known->message());
     return QString::fromUtf8(failure.what());
 }
 
