@@ -90,6 +90,8 @@ private slots:
     void failuresShowOneBoxAndChangeNothing();
     void theWindowTakesNoInputWhileTheBoxIsUp();
     void longMessagesKeepTheBoxOnTheScreen();
+    void theWholeOperandIsShown_data();
+    void theWholeOperandIsShown();
     void noItemSelectedMeansNothingHappens();
     void enterAndEscapePressNothing();
     void aLongResultWidensTheLabelOnOneLine();
@@ -319,6 +321,33 @@ void TestMainWindow::longMessagesKeepTheBoxOnTheScreen()
         operand += QStringLiteral("1234 ");
     Form1->Edit1->setText(operand);
     const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); });
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
+    const QSize screen = Form1->screen()->availableSize();
+    QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
+             qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
+}
+
+void TestMainWindow::theWholeOperandIsShown_data()
+{
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<Trigger>("trigger");
+    // A NUL would end a C string: the message must not stop there.
+    QTest::newRow("NUL inside") << QString("1") + QChar(0) + "2" << Trigger::Button1;
+    QTest::newRow("NUL at the start") << QString(QChar(0)) << Trigger::Button2;
+    // Without blanks the text must break inside the word to stay on the screen.
+    QTest::newRow("960 letters") << QString(960, u'W') << Trigger::Button1;
+    QTest::newRow("100,000 letters and a NUL") << QString(50000, u'x') + QChar(0) + QString(49999, u'y')
+                                               << Trigger::Button2;
+}
+
+void TestMainWindow::theWholeOperandIsShown()
+{
+    QFETCH(QString, operand);
+    QFETCH(Trigger, trigger);
+    Form1->Edit1->setText(operand);
+    retype(Form1->Edit2, "1");
+    const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
     QCOMPARE(box.count, 1);
     QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
     const QSize screen = Form1->screen()->availableSize();
