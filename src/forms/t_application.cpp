@@ -24,11 +24,11 @@ namespace {
 
 // The message is a counted string: a NUL in an operand is part of it, where
 // what() would end it there.
-QString messageOf(const std::exception &failure)
+std::string_view messageOf(const std::exception &failure)
 {
     if (const auto *known = dynamic_cast<const calc::Exception *>(&failure))
-        return QString::fromStdString(known->message());
-    return QString::fromUtf8(failure.what());
+        return known->message();
+    return failure.what();
 }
 
 QString classOf(const std::exception &failure)
@@ -161,7 +161,7 @@ void TApplication::ShowException(const std::exception &failure)
         popup->close();
 
     const QPointer<QWidget> active = QApplication::activeWindow();
-    ErrorBox box(title_, errorBoxText(messageOf(failure)), active ? active.data() : mainForm_);
+    ErrorBox box(title_, QString::fromStdString(errorBoxText(messageOf(failure))), active ? active.data() : mainForm_);
     box.exec();
     if (active)
         active->activateWindow();
@@ -170,7 +170,7 @@ void TApplication::ShowException(const std::exception &failure)
 void TApplication::ShowStartupFailure(const std::exception &failure)
 {
     ErrorBox box(QStringLiteral("Application Error"),
-                 classOf(failure) + QStringLiteral(": ") + messageOf(failure), nullptr);
+                 classOf(failure) + QStringLiteral(": ") + QString::fromUtf8(messageOf(failure)), nullptr);
     box.exec();
 }
 
