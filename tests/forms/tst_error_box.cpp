@@ -62,6 +62,11 @@ void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter_data()
         // Wide and narrow letters, without a single break opportunity.
         QTest::addRow("%lld without blanks", qlonglong(length)) << repeated("WMiil1.0abc", length) << false;
     }
+    // Characters that must not be parted: pairs of UTF-16 halves and letters
+    // with combining marks; and line ends inside the operand.
+    QTest::newRow("emoji without blanks") << repeated(QString::fromUtf8("\U0001F600\U0001D400"), 20000) << false;
+    QTest::newRow("combining marks") << repeated(QString::fromUtf8("e\u0301a\u0308"), 20000) << false;
+    QTest::newRow("line feeds") << repeated("ab\ncd\n\n", 20000) << false;
 }
 
 void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter()
@@ -95,6 +100,8 @@ void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter()
         const qsizetype start = lines.starts[size_t(line)];
         const qsizetype end = lines.lineEnd(line, text.size());
         QVERIFY2(end > start, qPrintable(QStringLiteral("line %1 is empty").arg(line)));
+        QVERIFY2(!text[start].isLowSurrogate() && !text[start].isMark(),
+                 qPrintable(QStringLiteral("line %1 parts a character from what belongs to it").arg(line)));
         const QString shown = text.mid(start, end - start);
         QVERIFY2(metrics.horizontalAdvance(inkOf(shown)) <= width,
                  qPrintable(QStringLiteral("line %1 (%2) is wider than %3").arg(line).arg(shown).arg(width)));
