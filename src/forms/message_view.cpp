@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <cmath>
 
 namespace forms {
 
@@ -41,7 +42,9 @@ MessageView::MessageView(const QString &text, QWidget *parent) : QAbstractScroll
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::ClickFocus);
-    breakLines(std::numeric_limits<qreal>::max());
+    // One line until breakLines says where the lines end: breaking is the
+    // one pass over the text, made once the width is known.
+    lines_.starts.push_back(0);
 }
 
 void MessageView::breakLines(qreal widthLimit)
@@ -116,9 +119,8 @@ void MessageView::paintEvent(QPaintEvent *)
 
 qsizetype MessageView::positionAt(QPointF point) const
 {
-    const qsizetype line = std::clamp<qsizetype>(verticalScrollBar()->value() + qsizetype(point.y()) / lineHeight()
-                                                     - (point.y() < 0 ? 1 : 0),
-                                                 0, lines_.count() - 1);
+    const qsizetype line = std::clamp<qsizetype>(
+        verticalScrollBar()->value() + qsizetype(std::floor(point.y() / lineHeight())), 0, lines_.count() - 1);
     const qsizetype start = lines_.starts[size_t(line)];
     const LaidOutLine laidOut(shownLine(line), font());
     return start + laidOut.line.xToCursor(point.x());
