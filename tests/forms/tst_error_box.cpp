@@ -1,4 +1,4 @@
-// The error box on the screen it is given (the offscreen platform's screen,
+// The error box on the screen of its owner (the offscreen platform's screens,
 // set by the test's configuration): it stays inside the available area for
 // messages of any length, with or without blanks, shows every character of
 // them, keeps short ones on one line, and copies the whole message.
@@ -74,11 +74,19 @@ void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter()
     QFETCH(QString, operand);
     QFETCH(bool, blanks);
     const QString text = conversionMessage(operand);
-    forms::ErrorBox box("vychislon", text, nullptr);
+    // The owner stands on the last screen, which need not be the first.
+    QScreen *screen = QGuiApplication::screens().last();
+    QWidget owner;
+    owner.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(20, 20), QSize(200, 100)));
+    owner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owner));
+    QCOMPARE(owner.screen(), screen);
+    forms::ErrorBox box("vychislon", text, &owner);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
-    const QRect available = box.screen()->availableGeometry();
+    QCOMPARE(box.screen(), screen);
+    const QRect available = screen->availableGeometry();
     QVERIFY2(available.contains(box.frameGeometry()),
              qPrintable(QStringLiteral("box %1x%2 at %3,%4 on %5x%6")
                             .arg(box.frameGeometry().width())
