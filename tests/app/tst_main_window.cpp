@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "application_font.h"
 #include "calculation.h"
 #include "error_box_catcher.h"
 #include "form1_description.h"
@@ -90,6 +91,8 @@ private slots:
     void failuresShowOneBoxAndChangeNothing();
     void theWindowTakesNoInputWhileTheBoxIsUp();
     void longMessagesKeepTheBoxOnTheScreen();
+    void shortMessagesTakeOneLine_data();
+    void shortMessagesTakeOneLine();
     void theWholeOperandIsShown_data();
     void theWholeOperandIsShown();
     void noItemSelectedMeansNothingHappens();
@@ -326,6 +329,37 @@ void TestMainWindow::longMessagesKeepTheBoxOnTheScreen()
     const QSize screen = Form1->screen()->availableSize();
     QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
              qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
+}
+
+void TestMainWindow::shortMessagesTakeOneLine_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<int>("fontPixels");
+    // The first failure most users meet, an empty field, and others as short,
+    // in the fonts of common desktops: a word wrap that measures the text one
+    // way and lays it out another breaks such a line needlessly.
+    for (const int pixels : {9, 11, 12, 13, 14, 16}) {
+        QTest::addRow("empty field, %d px", pixels) << "" << "1" << 1 << pixels;
+        QTest::addRow("abc, %d px", pixels) << "abc" << "1" << 1 << pixels;
+        QTest::addRow("zero divide, %d px", pixels) << "1" << "0" << 4 << pixels;
+    }
+}
+
+void TestMainWindow::shortMessagesTakeOneLine()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, radio);
+    QFETCH(int, fontPixels);
+    QTest::mouseClick(radioButton(radio), Qt::LeftButton);
+    enterOperands(first, second);
+    const testing_support::ApplicationFont dejaVu(fontPixels);
+    const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); });
+    QCOMPARE(box.count, 1);
+    QVERIFY2(box.messageWidth >= box.oneLineWidth,
+             qPrintable(QStringLiteral("%1 px wide for a line of %2 px").arg(box.messageWidth).arg(box.oneLineWidth)));
 }
 
 void TestMainWindow::theWholeOperandIsShown_data()

@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "application_font.h"
 #include "error_box.h"
 #include "message_view.h"
 
@@ -129,22 +130,29 @@ void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter()
 void TestErrorBox::shortMessagesTakeOneLine_data()
 {
     QTest::addColumn<QString>("text");
-    // The first failure most users meet: an empty field.
-    QTest::newRow("empty operand") << conversionMessage("");
-    QTest::newRow("abc") << conversionMessage("abc");
-    QTest::newRow("division by zero") << "Floating point division by zero.";
-    QTest::newRow("invalid operation") << "Invalid floating point operation.";
-    QTest::newRow("twenty digits") << conversionMessage("12345678901234567890");
+    QTest::addColumn<int>("fontPixels");
+    for (const int pixels : {9, 11, 12, 13, 14, 16}) {
+        // The first failure most users meet: an empty field.
+        QTest::addRow("empty operand, %d px", pixels) << conversionMessage("") << pixels;
+        QTest::addRow("abc, %d px", pixels) << conversionMessage("abc") << pixels;
+        QTest::addRow("division by zero, %d px", pixels) << "Floating point division by zero." << pixels;
+        QTest::addRow("invalid operation, %d px", pixels) << "Invalid floating point operation." << pixels;
+        QTest::addRow("twenty digits, %d px", pixels) << conversionMessage("12345678901234567890") << pixels;
+    }
 }
 
 void TestErrorBox::shortMessagesTakeOneLine()
 {
     QFETCH(QString, text);
+    QFETCH(int, fontPixels);
+    const testing_support::ApplicationFont dejaVu(fontPixels);
     forms::ErrorBox box("vychislon", text, nullptr);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.message()->font().pixelSize(), fontPixels);
     QCOMPARE(box.message()->lines().count(), 1);
     QCOMPARE(box.message()->viewport()->height(), box.message()->lineHeight());
+    QVERIFY(QFontMetricsF(box.message()->font()).horizontalAdvance(text) <= box.message()->viewport()->width());
     box.close();
 }
 
