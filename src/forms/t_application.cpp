@@ -6,6 +6,7 @@
 #include "application_title.h"
 #include "error_box.h"
 #include "error_text.h"
+#include "exception.h"
 #include "failure_class.h"
 #include "icon_resource.h"
 #include "literal_title.h"
@@ -19,9 +20,13 @@ TApplication *Application = nullptr;
 
 namespace {
 
-QString messageOf(const std::exception &failure)
+// The message is a counted string: a NUL in an operand is part of it, where
+// what() would end it there.
+std::string_view messageOf(const std::exception &failure)
 {
-    return QString::fromUtf8(failure.what());
+    if (const auto *known = dynamic_cast<const vychislon::Exception *>(&failure))
+        return known->message();
+    return failure.what();
 }
 
 }  // namespace
@@ -136,7 +141,7 @@ void TApplication::showException(const std::exception &failure)
         popup->close();
 
     const QPointer<QWidget> active = QApplication::activeWindow();
-    ErrorBox box(title_, errorBoxText(messageOf(failure)), active ? active.data() : mainForm_);
+    ErrorBox box(title_, QString::fromStdString(errorBoxText(messageOf(failure))), active ? active.data() : mainForm_);
     box.setWindowTitle(literalWindowTitle(title_));
     box.exec();
     if (active)
@@ -146,7 +151,7 @@ void TApplication::showException(const std::exception &failure)
 void TApplication::showStartupFailure(const std::exception &failure)
 {
     ErrorBox box(QStringLiteral("Application Error"),
-                 failureClassName(failure) + QStringLiteral(": ") + messageOf(failure), nullptr);
+                 failureClassName(failure) + QStringLiteral(": ") + QString::fromUtf8(messageOf(failure)), nullptr);
     box.exec();
 }
 
