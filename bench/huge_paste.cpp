@@ -29,7 +29,7 @@ double peakMegabytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // Presses OK on any error box as soon as it is up, so that a failing
@@ -77,7 +77,7 @@ int main(int argc, char *argv[])
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(Form1->Edit1, &press);
     QApplication::processEvents();
-    const double pasteMs = clock.nsecsElapsed() / 1e6;
+    const double pasteMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     const double pastePeak = peakMegabytes();
     if (Form1->Edit1->Text().size() != operand.size()) {
         std::fprintf(stderr, "the paste gave %lld characters\n", static_cast<long long>(Form1->Edit1->Text().size()));
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     calculate->setFocus(Qt::MouseFocusReason);
     calculate->click();
     QApplication::processEvents();
-    const double calculateMs = clock.nsecsElapsed() / 1e6;
+    const double calculateMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
 
     std::printf("   first Calculate (%s way) %8.1f ms  +%6.0f MB\n", argv[3], calculateMs, peakMegabytes() - pastePeak);
     application.destroyForms();

@@ -67,7 +67,7 @@ std::pair<double, QSize> timeBox(const std::function<void()> &open)
         QWidget *box = QApplication::activeModalWidget();
         if (!box || !box->isVisible())
             return;
-        elapsed = clock.nsecsElapsed() / 1e6;
+        elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         size = box->frameGeometry().size();
         if (auto *buttons = box->findChild<QDialogButtonBox *>())
             buttons->buttons().front()->click();

@@ -36,7 +36,7 @@ std::optional<std::string_view> LineReader::next()
         const char *start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
         if (const void *newline = std::memchr(start + scanned_, '\n', available - scanned_)) {
-            std::size_t length = static_cast<const char *>(newline) - start;
+            auto length = static_cast<std::size_t>(static_cast<const char *>(newline) - start);
             begin_ += length + 1;
             scanned_ = 0;
             if (length > 0 && start[length - 1] == '\r')
