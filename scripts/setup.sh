@@ -3,7 +3,7 @@
 # yet installed (through sudo when not run as root). Idempotent and quiet
 # when nothing is missing.
 #   setup.sh            the Linux build and its tests
-#   setup.sh windows    the cross-build for Windows and its tests under Wine
+#   setup.sh windows    that, and the cross-build for Windows with its tests under Wine
 set -euo pipefail
 
 packages=(

@@ -15,7 +15,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine's diagnostics (and Debian's hint about the missing 32-bit Wine) would
 # mix with the program's own standard error.
 export WINEDEBUG=${WINEDEBUG:--all}
-export DISPLAY= WAYLAND_DISPLAY=
+export DISPLAY='' WAYLAND_DISPLAY=''
 
 # Debian's Wine makes a fresh directory for its server's socket under TMPDIR
 # each time a server starts, and leaves it behind: inside the prefix, it goes
