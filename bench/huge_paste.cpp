@@ -21,6 +21,7 @@
 #include "create_forms.h"
 #include "start_show_command.h"
 #include "t_application.h"
+#include "layer_peers.h"
 #include "unit1.h"
 
 namespace {
@@ -63,24 +64,24 @@ int main(int argc, char *argv[])
     forms::TApplication application(qtArgc, argv, calculatorStartupDuties());
     createForms(application);
     application.showMainForm(forms::kShowDefault);
-    Form1->Edit2->setText(QStringLiteral("1"));
+    Form1->Edit2->peer()->setText(QStringLiteral("1"));
     QApplication::processEvents();
 
     const QString operand = valid ? QStringLiteral("0.") + QString(length - 3, u'0') + u'1' : QString(length, u'x');
     QApplication::clipboard()->setText(operand);
-    Form1->Edit1->setFocus();
+    Form1->Edit1->peer()->setFocus();
     QApplication::processEvents();
     const double startPeak = peakMegabytes();
 
     QElapsedTimer clock;
     clock.start();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QApplication::sendEvent(Form1->Edit1, &press);
+    QApplication::sendEvent(Form1->Edit1->peer(), &press);
     QApplication::processEvents();
     const double pasteMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     const double pastePeak = peakMegabytes();
-    if (Form1->Edit1->Text().size() != operand.size()) {
-        std::fprintf(stderr, "the paste gave %lld characters\n", static_cast<long long>(Form1->Edit1->Text().size()));
+    if (Form1->Edit1->peer()->Text().size() != operand.size()) {
+        std::fprintf(stderr, "the paste gave %lld characters\n", static_cast<long long>(Form1->Edit1->peer()->Text().size()));
         return 1;
     }
 
@@ -91,7 +92,7 @@ int main(int argc, char *argv[])
     closeErrorBoxes(poll);
     clock.restart();
     // A press takes the focus from the field before the click, as the mouse does.
-    QPushButton *calculate = radioWay ? Form1->Button1 : Form1->Button2;
+    QPushButton *calculate = radioWay ? Form1->Button1->peer() : Form1->Button2->peer();
     calculate->setFocus(Qt::MouseFocusReason);
     calculate->click();
     QApplication::processEvents();

@@ -21,6 +21,7 @@
 #include "create_forms.h"
 #include "start_show_command.h"
 #include "t_application.h"
+#include "layer_peers.h"
 #include "unit1.h"
 
 namespace {
@@ -102,11 +103,11 @@ int main(int argc, char *argv[])
             }))
             continue;
         const QString operand = operandFor(benchCase);
-        Form1->Edit1->setText(operand);
+        Form1->Edit1->peer()->setText(operand);
         std::vector<double> ours, stock;
         QSize oursSize, stockSize;
         for (int run = 0; run < runs; ++run) {
-            auto [ms, size] = timeBox([] { Form1->Button1->click(); });
+            auto [ms, size] = timeBox([] { Form1->Button1->peer()->click(); });
             ours.push_back(ms);
             oursSize = size;
             if (!benchCase.againstStock)

@@ -1,7 +1,10 @@
 #include "unit1.h"
 
+#include <string>
+
 #include "calculation.h"
 #include "form1_description.h"
+#include "handler.h"
 #include "shell_open.h"
 #include "unit2.h"
 
@@ -12,15 +15,15 @@ TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QString kResultPrefix = QStringLiteral("Результат = ");
+const std::string kResultPrefix = "Результат = ";
 
 // Steps shared by both ways: the first field's text is read, then the
 // second's, the result computed and only then shown.
 void showResult(TForm1 &form, calc::Operation operation)
 {
-    const std::string first = form.Edit1->Text().toStdString();
-    const std::string text = calc::Calculate(first, [&form] { return form.Edit2->Text().toStdString(); }, operation);
-    form.Label1->setCaption(kResultPrefix + QString::fromStdString(text));
+    const std::string first = form.Edit1->Text();
+    const std::string text = calc::Calculate(first, [&form] { return form.Edit2->Text(); }, operation);
+    form.Label1->setCaption(kResultPrefix + text);
 }
 
 }  // namespace

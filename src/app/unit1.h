@@ -1,15 +1,7 @@
 #pragma once
 
-#include "handler.h"
-#include "menus.h"
-#include "t_button.h"
-#include "t_check_box.h"
-#include "t_combo_box.h"
-#include "t_edit.h"
+#include "components.h"
 #include "t_form.h"
-#include "t_label.h"
-#include "t_list_box.h"
-#include "t_radio_button.h"
 
 // The main window: two operand fields, the operation chosen by the radio
 // buttons or the drop-down list, a Calculate button for each way, the result
@@ -17,7 +9,6 @@
 // result and the log only in its controls; the commands read them when they
 // run and keep no copy of their own.
 class TForm1 : public forms::TForm {
-    Q_OBJECT
 public:
     TForm1();
 

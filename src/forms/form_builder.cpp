@@ -5,17 +5,19 @@
 #include <map>
 #include <string>
 
-#include "menus.h"
+#include "components.h"
+#include "main_menu_bar.h"
+#include "menu_peers.h"
 #include "scaling.h"
-#include "t_bit_btn.h"
-#include "t_button.h"
-#include "t_check_box.h"
-#include "t_combo_box.h"
-#include "t_edit.h"
-#include "t_image.h"
-#include "t_label.h"
-#include "t_list_box.h"
-#include "t_radio_button.h"
+#include "bit_btn_widget.h"
+#include "button_widget.h"
+#include "check_box_widget.h"
+#include "combo_box_widget.h"
+#include "edit_widget.h"
+#include "image_widget.h"
+#include "label_widget.h"
+#include "list_box_widget.h"
+#include "radio_button_widget.h"
 
 namespace forms {
 
@@ -32,8 +34,8 @@ QPixmap resourcePicture(const char *name)
 }
 
 // The settings each kind has, chosen by what the control class offers.
-template <class Control>
-QWidget *create(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling)
+template <class Component, class Control>
+CreatedControl create(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling)
 {
     auto *control = new Control(clientArea);
     control->setObjectName(QString::fromUtf8(row.name));
@@ -83,7 +85,7 @@ QWidget *create(const ControlDescription &row, QWidget *clientArea, const Scalin
         control->setAccessibleName(QString::fromUtf8(row.accessibleName));
     if (row.accessibleDescription)
         control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
-    return control;
+    return {control, std::make_unique<Component>(control)};
 }
 
 bool hasItems(const FormDescription &description, const char *name)
@@ -96,68 +98,68 @@ bool hasItems(const FormDescription &description, const char *name)
 
 }  // namespace
 
-QWidget *createControl(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling)
+CreatedControl createControl(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling)
 {
     switch (row.kind) {
     case ControlKind::TLabel:
-        return create<TLabel>(row, clientArea, scaling);
+        return create<TLabel, LabelWidget>(row, clientArea, scaling);
     case ControlKind::TEdit:
-        return create<TEdit>(row, clientArea, scaling);
+        return create<TEdit, EditWidget>(row, clientArea, scaling);
     case ControlKind::TButton:
-        return create<TButton>(row, clientArea, scaling);
+        return create<TButton, ButtonWidget>(row, clientArea, scaling);
     case ControlKind::TRadioButton:
-        return create<TRadioButton>(row, clientArea, scaling);
+        return create<TRadioButton, RadioButtonWidget>(row, clientArea, scaling);
     case ControlKind::TCheckBox:
-        return create<TCheckBox>(row, clientArea, scaling);
+        return create<TCheckBox, CheckBoxWidget>(row, clientArea, scaling);
     case ControlKind::TListBox:
-        return create<TListBox>(row, clientArea, scaling);
+        return create<TListBox, ListBoxWidget>(row, clientArea, scaling);
     case ControlKind::TComboBox:
-        return create<TComboBox>(row, clientArea, scaling);
+        return create<TComboBox, ComboBoxWidget>(row, clientArea, scaling);
     case ControlKind::TImage:
-        return create<TImage>(row, clientArea, scaling);
+        return create<TImage, ImageWidget>(row, clientArea, scaling);
     case ControlKind::TBitBtn:
-        return create<TBitBtn>(row, clientArea, scaling);
+        return create<TBitBtn, BitBtnWidget>(row, clientArea, scaling);
     }
-    return nullptr;
+    return {};
 }
 
-QMenu *createMenus(const FormDescription &description, QMainWindow *window)
+CreatedMenus createMenus(const FormDescription &description, QMainWindow *window)
 {
+    CreatedMenus created;
     // The menus and submenus so far, by name: a menu bar or a menu.
     std::map<std::string, QWidget *, std::less<>> containers;
-    QMenu *popup = nullptr;
     for (const MenuDescription &row : description.menus) {
-        const QString name = QString::fromUtf8(row.name);
         if (!row.parent) {
             if (description.mainMenu && std::string_view(description.mainMenu) == row.name) {
-                auto *bar = new TMainMenu(window);
-                bar->setObjectName(name);
+                auto *bar = new MainMenuBar(window);
                 window->setMenuBar(bar);
                 containers[row.name] = bar;
+                created.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
             } else {
-                auto *menu = new TPopupMenu(window);
-                menu->setObjectName(name);
+                auto *menu = new PopupMenuWidget(window);
                 containers[row.name] = menu;
+                created.components.emplace_back(row.name, std::make_unique<TPopupMenu>(menu));
                 if (description.popupMenu && std::string_view(description.popupMenu) == row.name)
-                    popup = menu;
+                    created.popup = menu;
             }
             continue;
         }
         QWidget *parent = containers.at(row.parent);
         const QString caption = QString::fromUtf8(row.caption);
-        TMenuItem *item;
+        QAction *item;
         if (hasItems(description, row.name)) {
             auto *bar = qobject_cast<QMenuBar *>(parent);
             QMenu *submenu = bar ? bar->addMenu(caption) : static_cast<QMenu *>(parent)->addMenu(caption);
             containers[row.name] = submenu;
             item = submenu->menuAction();
         } else {
-            item = new TMenuItem(caption, parent);
+            item = new QAction(caption, parent);
             parent->addAction(item);
         }
-        item->setObjectName(name);
+        item->setObjectName(QString::fromUtf8(row.name));
+        created.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemPeer(item)));
     }
-    return popup;
+    return created;
 }
 
 }  // namespace forms

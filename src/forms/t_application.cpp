@@ -1,17 +1,21 @@
 #include "t_application.h"
 
+#include <QApplication>
 #include <QLocale>
 #include <QPointer>
 
 #include "application_title.h"
+#include "display_check.h"
 #include "error_box.h"
 #include "error_text.h"
 #include "exception.h"
 #include "failure_class.h"
+#include "form_window.h"
 #include "icon_resource.h"
 #include "literal_title.h"
 #include "start_show_command.h"
 #include "t_form.h"
+#include "termination_signals.h"
 #include "toolkit_translation.h"
 
 namespace forms {
@@ -31,7 +35,37 @@ std::string_view messageOf(const std::exception &failure)
 
 }  // namespace
 
-TApplication::BeforeToolkit::BeforeToolkit(int argc, char **argv, const StartupDuties &duties)
+// Declared in this order: the signals first, so that a signal in the first
+// moments ends the program as any other does, and last to go, so that an
+// interrupt is raised again only once everything else has ended.
+class TApplication::Toolkit : public QObject {
+public:
+    Toolkit(TApplication &application, int argc, char **argv, StartupDuties duties);
+
+    void readDecimalSeparator();
+
+    TApplication &application;
+    TerminationSignals terminationSignals;
+    DisplayCheck displayCheck;
+    // Established before the toolkit starts: the floating-point settings, so
+    // that no arithmetic ever runs under others, the platform choice, and
+    // the command line the toolkit sees: the program's name alone.
+    struct BeforeToolkit {
+        BeforeToolkit(int argc, char **argv, const StartupDuties &duties);
+        int toolkitArgc = 1;
+        char *toolkitArgv[2];
+    } beforeToolkit;
+    QApplication qt;
+    StartupDuties duties;
+    QString title;
+    std::function<std::string()> decimalSymbol;
+    QString decimalSeparator;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+TApplication::Toolkit::BeforeToolkit::BeforeToolkit(int argc, char **argv, const StartupDuties &duties)
     : toolkitArgv{argc > 0 && argv[0] ? argv[0] : const_cast<char *>("vychislon"), nullptr}
 {
     duties.establishFloatingPointSettings();
@@ -42,26 +76,52 @@ TApplication::BeforeToolkit::BeforeToolkit(int argc, char **argv, const StartupD
         qputenv("QT_QPA_PLATFORM", "xcb");
 }
 
-TApplication::TApplication(int &argc, char **argv, StartupDuties duties)
-    : beforeToolkit_(argc, argv, duties),
-      qt_(beforeToolkit_.toolkitArgc, beforeToolkit_.toolkitArgv),
-      duties_(std::move(duties)),
-      decimalSymbol_([] { return QLocale::system().decimalPoint(); })
+TApplication::Toolkit::Toolkit(TApplication &owner, int argc, char **argv, StartupDuties startupDuties)
+    : application(owner),
+      beforeToolkit(argc, argv, startupDuties),
+      qt(beforeToolkit.toolkitArgc, beforeToolkit.toolkitArgv),
+      duties(std::move(startupDuties)),
+      decimalSymbol([] { return QString(QLocale::system().decimalPoint()).toStdString(); })
 {
-    displayCheck_.toolkitStarted();
+    displayCheck.toolkitStarted();
+}
+
+void TApplication::Toolkit::readDecimalSeparator()
+{
+    decimalSeparator = QString::fromStdString(duties.useDecimalSymbol(decimalSymbol()));
+}
+
+bool TApplication::Toolkit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == &qt && event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    // The session manager's end of the session reaches Qt as a quit. Qt's
+    // own quit asks every window to close and gives up at the first that
+    // refuses, as a window shown modally does; the session's end must end
+    // the program whatever is open, asking nothing.
+    if (watched == &qt && event->type() == QEvent::Quit) {
+        application.terminate();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+TApplication::TApplication(int &argc, char **argv, StartupDuties duties)
+    : toolkit_(std::make_unique<Toolkit>(*this, argc, argv, std::move(duties)))
+{
     Application = this;
     loadToolkitTranslation(QLocale::system());
-    readDecimalSeparator();
+    toolkit_->readDecimalSeparator();
     // Read after the toolkit has set the C library's locale to the user's.
-    title_ = applicationTitle(programFilePath());
-    QCoreApplication::setApplicationName(title_);
-    if (duties_.iconResource)
-        QGuiApplication::setWindowIcon(loadIconResource(QStringLiteral(":/") + QString::fromUtf8(duties_.iconResource)));
-    if (duties_.desktopId)
-        QGuiApplication::setDesktopFileName(QString::fromUtf8(duties_.desktopId));
+    toolkit_->title = applicationTitle(programFilePath());
+    QCoreApplication::setApplicationName(toolkit_->title);
+    if (const char *icon = toolkit_->duties.iconResource)
+        QGuiApplication::setWindowIcon(loadIconResource(QStringLiteral(":/") + QString::fromUtf8(icon)));
+    if (const char *id = toolkit_->duties.desktopId)
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(id));
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    qt_.installEventFilter(this);
-    terminationSignals_.watch(&qt_, [this] { terminate(); });
+    toolkit_->qt.installEventFilter(toolkit_.get());
+    toolkit_->terminationSignals.watch(&toolkit_->qt, [this] { terminate(); });
 }
 
 TApplication::~TApplication()
@@ -69,41 +129,32 @@ TApplication::~TApplication()
     Application = nullptr;
 }
 
-void TApplication::setDecimalSymbolSource(std::function<QString()> source)
+std::string TApplication::title() const
 {
-    decimalSymbol_ = std::move(source);
-    readDecimalSeparator();
+    return toolkit_->title.toStdString();
 }
 
-void TApplication::readDecimalSeparator()
+std::string TApplication::decimalSeparator() const
 {
-    decimalSeparator_ = QString::fromStdString(duties_.useDecimalSymbol(decimalSymbol_().toStdString()));
+    return toolkit_->decimalSeparator.toStdString();
 }
 
-bool TApplication::eventFilter(QObject *watched, QEvent *event)
+void TApplication::setDecimalSymbolSource(std::function<std::string()> source)
 {
-    if (watched == &qt_ && event->type() == QEvent::LocaleChange)
-        readDecimalSeparator();
-    // The session manager's end of the session reaches Qt as a quit. Qt's
-    // own quit asks every window to close and gives up at the first that
-    // refuses, as a window shown modally does; the session's end must end
-    // the program whatever is open, asking nothing.
-    if (watched == &qt_ && event->type() == QEvent::Quit) {
-        terminate();
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
+    toolkit_->decimalSymbol = std::move(source);
+    toolkit_->readDecimalSeparator();
 }
 
 void TApplication::showMainForm(int showCommand)
 {
+    FormWindow *window = mainForm_->peer();
     if (showCommand == kShowMinNoActive) {
-        mainForm_->showMinimized();
+        window->showMinimized();
         return;
     }
     if (showCommand == kShowMaximized)
-        mainForm_->setWindowState(Qt::WindowMaximized);
-    mainForm_->show();
+        window->setWindowState(Qt::WindowMaximized);
+    window->show();
 }
 
 int TApplication::run(int showCommand)
@@ -117,7 +168,7 @@ int TApplication::run(int showCommand)
 void TApplication::destroyForms()
 {
     for (TForm *form : forms_)
-        form->hide();
+        form->peer()->hide();
     while (!forms_.empty()) {
         delete forms_.back();
         forms_.pop_back();
@@ -129,7 +180,7 @@ void TApplication::terminate()
 {
     // exit, not quit: Qt's quit first asks every window to close. exit ends
     // every loop, those of a modal window or an error box included.
-    QMetaObject::invokeMethod(&qt_, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&toolkit_->qt, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void TApplication::showException(const std::exception &failure)
@@ -141,8 +192,9 @@ void TApplication::showException(const std::exception &failure)
         popup->close();
 
     const QPointer<QWidget> active = QApplication::activeWindow();
-    ErrorBox box(title_, QString::fromStdString(errorBoxText(messageOf(failure))), active ? active.data() : mainForm_);
-    box.setWindowTitle(literalWindowTitle(title_));
+    QWidget *owner = active ? active.data() : mainForm_ ? mainForm_->peer() : nullptr;
+    ErrorBox box(toolkit_->title, QString::fromStdString(errorBoxText(messageOf(failure))), owner);
+    box.setWindowTitle(literalWindowTitle(toolkit_->title));
     box.exec();
     if (active)
         active->activateWindow();

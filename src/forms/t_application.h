@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QApplication>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
-
-#include "display_check.h"
-#include "termination_signals.h"
 
 namespace forms {
 
@@ -39,14 +36,15 @@ struct StartupDuties {
 // closes, on SIGTERM, SIGHUP or SIGINT, or at the end of the session whatever
 // window is open, and shows every failure that leaves a handler in the error
 // box. The first form created is the main form.
-class TApplication : public QObject {
-    Q_OBJECT
+class TApplication {
 public:
     // Of the command line only argv[0] is used: it names the program to Qt.
     TApplication(int &argc, char **argv, StartupDuties duties);
-    ~TApplication() override;
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
 
-    QString title() const { return title_; }
+    std::string title() const;
     TForm *mainForm() const { return mainForm_; }
 
     template <class Form>
@@ -73,38 +71,19 @@ public:
     void showStartupFailure(const std::exception &failure);
 
     void showMainForm(int showCommand);
-    // Where the decimal symbol comes from; replaced by tests, since Linux
-    // announces no change of the regional settings.
-    void setDecimalSymbolSource(std::function<QString()> source);
+    // Where the decimal symbol (UTF-8) comes from; replaced by tests, since
+    // Linux announces no change of the regional settings.
+    void setDecimalSymbolSource(std::function<std::string()> source);
     // The decimal separator in force, as the calculation reads and writes it.
-    QString decimalSeparator() const { return decimalSeparator_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    std::string decimalSeparator() const;
 
 private:
-    void readDecimalSeparator();
-
-    // First, so that a signal in the first moments ends the program as
-    // any other does, and last to go, so that an interrupt is raised again
-    // only once everything else has ended.
-    TerminationSignals terminationSignals_;
-    DisplayCheck displayCheck_;
-    // Established before the toolkit starts: the floating-point settings, so
-    // that no arithmetic ever runs under others, the platform choice, and
-    // the command line the toolkit sees: the program's name alone.
-    struct BeforeToolkit {
-        BeforeToolkit(int argc, char **argv, const StartupDuties &duties);
-        int toolkitArgc = 1;
-        char *toolkitArgv[2];
-    } beforeToolkit_;
-    QApplication qt_;
-    QString title_;
+    // The toolkit's side: its application object, the signal and display
+    // watches and what the duties gave.
+    class Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
     std::vector<TForm *> forms_;
     TForm *mainForm_ = nullptr;
-    StartupDuties duties_;
-    std::function<QString()> decimalSymbol_;
-    QString decimalSeparator_;
 };
 
 // The application object, valid while it exists.

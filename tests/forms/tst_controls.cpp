@@ -14,14 +14,15 @@
 #include <climits>
 
 #include "control_failures.h"
-#include "t_bit_btn.h"
-#include "t_button.h"
-#include "t_combo_box.h"
-#include "t_edit.h"
-#include "t_form.h"
-#include "t_label.h"
-#include "t_list_box.h"
-#include "t_radio_button.h"
+#include "bit_btn_widget.h"
+#include "button_widget.h"
+#include "combo_box_widget.h"
+#include "edit_widget.h"
+#include "components.h"
+#include "form_window.h"
+#include "label_widget.h"
+#include "list_box_widget.h"
+#include "radio_button_widget.h"
 #include "user_input.h"
 
 namespace {
@@ -40,20 +41,27 @@ constexpr forms::FormDescription kPlainForm{"Fixture", {10, 20, 300, 200}, {"Dej
 // Twice the stored font: text height 26 or so, so every edge scales.
 constexpr forms::FormDescription kLargeFontForm{"Large", {10, 20, 300, 200}, {"DejaVu Sans", 22}, kControls};
 
-class Fixture : public forms::TForm {
+template <class Component>
+auto *peerOf(const forms::FormWindow &window, const char *name)
+{
+    return dynamic_cast<Component &>(*window.component(name)).peer();
+}
+
+// A window of the description, its components seen from the Qt side.
+class Fixture : public forms::FormWindow {
 public:
     explicit Fixture(const forms::FormDescription &description = kPlainForm)
-        : TForm(description),
-          field(bind<forms::TEdit>("Field")),
-          button(bind<forms::TButton>("ButtonA")),
-          label(bind<forms::TLabel>("Label")),
-          ownFont(bind<forms::TLabel>("OwnFont"))
+        : FormWindow(description, nullptr),
+          field(peerOf<forms::TEdit>(*this, "Field")),
+          button(peerOf<forms::TButton>(*this, "ButtonA")),
+          label(peerOf<forms::TLabel>(*this, "Label")),
+          ownFont(peerOf<forms::TLabel>(*this, "OwnFont"))
     {
     }
-    forms::TEdit *field;
-    forms::TButton *button;
-    forms::TLabel *label;
-    forms::TLabel *ownFont;
+    forms::EditWidget *field;
+    forms::ButtonWidget *button;
+    forms::LabelWidget *label;
+    forms::LabelWidget *ownFont;
 };
 
 // A model that takes no new rows, as a list refusing a line does.
@@ -158,7 +166,7 @@ void TestControls::comboCompletion()
     QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QString, highlighted);
-    forms::TComboBox combo;
+    forms::ComboBoxWidget combo;
     combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
     combo.setItemIndex(0);
     combo.show();
@@ -185,7 +193,7 @@ void TestControls::comboCompletion()
 
 void TestControls::comboPickAndArrows()
 {
-    forms::TComboBox combo;
+    forms::ComboBoxWidget combo;
     combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
     combo.setItemIndex(0);
     combo.show();
@@ -206,7 +214,7 @@ void TestControls::comboPickAndArrows()
 
 void TestControls::listAppendsAndReportsRefusal()
 {
-    forms::TListBox list;
+    forms::ListBoxWidget list;
     list.append("first");
     list.append("first");
     QCOMPARE(list.count(), 2);
@@ -226,7 +234,7 @@ void TestControls::listAppendsAndReportsRefusal()
 
 void TestControls::listCutsLongLines()
 {
-    forms::TListBox list;
+    forms::ListBoxWidget list;
     list.resize(121, 97);
     list.setLineHeight(13);
     for (int i = 0; i < 20; ++i)
@@ -242,7 +250,7 @@ void TestControls::listCutsLongLines()
 void TestControls::radioGroupTabStopIsTheCheckedButton()
 {
     QWidget parent;
-    forms::TRadioButton first(&parent), second(&parent);
+    forms::RadioButtonWidget first(&parent), second(&parent);
     first.setChecked(true);
     QCOMPARE(first.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QCOMPARE(second.focusPolicy() & Qt::TabFocus, 0);
@@ -259,7 +267,7 @@ void TestControls::bitBtnCentresGlyphAndCaptionFourPixelsApart()
     QImage glyph(32, 16, QImage::Format_RGB32);
     glyph.fill(Qt::red);
     glyph.setPixelColor(0, 15, Qt::green);
-    forms::TBitBtn button;
+    forms::BitBtnWidget button;
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     button.setFont(font);
@@ -370,7 +378,7 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
         form.close();
         QVERIFY(form.isVisible());  // closing only set the result
     });
-    QCOMPARE(form.showModal(), forms::TForm::kCancelResult);
+    QCOMPARE(form.showModal(), forms::FormWindow::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
 }

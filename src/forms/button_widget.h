@@ -5,10 +5,10 @@
 namespace forms {
 
 // A push button that Enter presses when it has the focus, as Space does.
-class TButton : public NonDefaultButton {
+class ButtonWidget : public NonDefaultButton {
     Q_OBJECT
 public:
-    explicit TButton(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
+    explicit ButtonWidget(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
 
     void setCaption(const QString &caption) { setText(caption); }
 
