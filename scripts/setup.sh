@@ -22,6 +22,8 @@ packages=(
     qt6-translations-l10n
     # the start-up benchmark as a desktop runs it: a session bus, xcalc and the X server's core fonts
     dbus-bin x11-apps xfonts-base
+    # its instruction count under callgrind
+    valgrind
 )
 
 missing=()
