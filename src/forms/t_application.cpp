@@ -13,6 +13,7 @@
 #include "error_text.h"
 #include "fpu_settings.h"
 #include "icon_resource.h"
+#include "lazy_icon_style.h"
 #include "start_show_command.h"
 #include "t_form.h"
 #include "toolkit_translation.h"
@@ -65,6 +66,7 @@ TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
     title_ = applicationTitle(QCoreApplication::applicationFilePath());
     QCoreApplication::setApplicationName(title_);
     QGuiApplication::setWindowIcon(loadIconResource(iconPath));
+    QApplication::setStyle(new LazyIconStyle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qt_.installEventFilter(this);
     // The session manager's end of the session reaches Qt as a quit, which
