@@ -1,13 +1,13 @@
 #include "form_builder.h"
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <map>
 #include <string>
 
 #include "components.h"
 #include "main_menu_bar.h"
 #include "menu_peers.h"
+#include "picture_resource.h"
 #include "scaling.h"
 #include "bit_btn_widget.h"
 #include "button_widget.h"
@@ -26,11 +26,6 @@ namespace {
 QColor fixedColour(Colour colour)
 {
     return colour == Colour::clBlue ? QColor::fromRgb(0x0000FF) : QColor();
-}
-
-QPixmap resourcePicture(const char *name)
-{
-    return QPixmap(QStringLiteral(":/") + QString::fromUtf8(name));
 }
 
 // The settings each kind has, chosen by what the control class offers.
@@ -73,13 +68,13 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
     }
     if constexpr (requires { control->setChecked(true); })
         control->setChecked(row.checked);
-    if constexpr (requires { control->setPicture(QPixmap()); }) {
+    if constexpr (requires { control->setPicture(row.picture); }) {
         if (row.picture)
-            control->setPicture(resourcePicture(row.picture));
+            control->setPicture(row.picture);
     }
     if constexpr (requires { control->setGlyph(QPixmap(), 1); }) {
         if (row.picture)
-            control->setGlyph(resourcePicture(row.picture), row.glyphCount);
+            control->setGlyph(readPicture(row.picture), row.glyphCount);
     }
     if (row.accessibleName)
         control->setAccessibleName(QString::fromUtf8(row.accessibleName));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "installed_font_family.h"
+
 namespace forms {
 
 int Scaling::length(int stored) const
@@ -17,7 +19,7 @@ QRect Scaling::bounds(const Bounds &stored) const
 
 QFont describedFont(const FontDescription &description, double factor)
 {
-    QFont font(QString::fromUtf8(description.family));
+    QFont font(installedFontFamily(description.family));
     font.setPixelSize(Scaling(factor).length(description.pixelHeight));
     font.setBold(description.bold);
     return font;

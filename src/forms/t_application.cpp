@@ -12,6 +12,7 @@
 #include "failure_class.h"
 #include "form_window.h"
 #include "icon_resource.h"
+#include "lazy_icon_style.h"
 #include "literal_title.h"
 #include "start_show_command.h"
 #include "t_form.h"
@@ -119,6 +120,7 @@ TApplication::TApplication(int &argc, char **argv, StartupDuties duties)
         QGuiApplication::setWindowIcon(loadIconResource(QStringLiteral(":/") + QString::fromUtf8(icon)));
     if (const char *id = toolkit_->duties.desktopId)
         QGuiApplication::setDesktopFileName(QString::fromUtf8(id));
+    QApplication::setStyle(new LazyIconStyle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     toolkit_->qt.installEventFilter(toolkit_.get());
     toolkit_->terminationSignals.watch(&toolkit_->qt, [this] { terminate(); });

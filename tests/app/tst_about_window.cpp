@@ -4,6 +4,8 @@
 
 #include <QBitmap>
 #include <QWindow>
+#include <cstring>
+#include <link.h>
 
 #include "create_forms.h"
 #include "start_show_command.h"
@@ -29,6 +31,13 @@ void showAbout(const std::function<void()> &whileShown)
     Form1->N5->peer()->action()->trigger();
 }
 
+bool imageFormatPluginLoaded()
+{
+    return dl_iterate_phdr([](dl_phdr_info *module, std::size_t, void *) {
+        return std::strstr(module->dlpi_name, "/imageformats/") ? 1 : 0;
+    }, nullptr) != 0;
+}
+
 }  // namespace
 
 class TestAboutWindow : public QObject {
@@ -37,6 +46,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First, before a test reads a picture Qt's way.
+    void picturesAndMenuBarLoadNoImagePlugin();
     void firstShowingAsDescribed();
     void textWrapsIntoCentredLines();
     void glyphIsTransparentWhereItsCornerColourIs();
@@ -172,6 +183,15 @@ int main(int argc, char *argv[])
     forms::TApplication application(argc, argv, calculatorStartupDuties());
     TestAboutWindow test;
     return QTest::qExec(&test, argc, argv);
+}
+
+// Qt's image reader, asked for a picture by its name alone, loads every
+// image-format plugin with its libraries; the windows' pictures and the menu
+// bar's icon come without them, at start and when the About window is shown.
+void TestAboutWindow::picturesAndMenuBarLoadNoImagePlugin()
+{
+    QVERIFY(!imageFormatPluginLoaded());
+    showAbout([] { QVERIFY(!imageFormatPluginLoaded()); });
 }
 
 #include "tst_about_window.moc"
