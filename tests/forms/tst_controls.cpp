@@ -16,6 +16,7 @@
 
 #include "bit_btn_widget.h"
 #include "button_widget.h"
+#include "check_box_widget.h"
 #include "combo_box_widget.h"
 #include "components.h"
 #include "control_failures.h"
@@ -25,6 +26,7 @@
 #include "list_box_widget.h"
 #include "radio_button_widget.h"
 #include "scaling.h"
+#include "t_form.h"
 #include "user_input.h"
 
 namespace {
@@ -94,6 +96,8 @@ private slots:
     void scrollBarsWhenSmallerThanTheControls();
     void contextMenuPlaces();
     void closingAModalWindowOnlySetsTheResult();
+    void everyOptionalSettingOfARowIsApplied();
+    void bindingANameTheDescriptionLacksFails();
 };
 
 void TestControls::labelFitsItsTextOnOneLine()
@@ -409,6 +413,60 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
     QCOMPARE(form.showModal(), forms::FormWindow::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
+}
+
+namespace {
+
+constexpr forms::FontDescription kBlueFont{"DejaVu Sans", 15, false, forms::Colour::clBlue};
+constexpr const char *kItems[] = {"First", "Second", "Third"};
+constexpr forms::ControlDescription kOptionalRows[] = {
+    {.name = "Link", .kind = ControlKind::TLabel, .bounds = {5, 5, 50, 13}, .caption = "link", .font = &kBlueFont,
+     .colour = forms::Colour::clWindow, .cursor = forms::Cursor::crHandPoint},
+    {.name = "Choice", .kind = ControlKind::TComboBox, .bounds = {5, 30, 100, 21}, .tabOrder = 0,
+     .lineHeight = 13, .items = kItems, .itemIndex = 1, .dropDownCount = 5},
+    {.name = "Option", .kind = ControlKind::TRadioButton, .bounds = {5, 60, 100, 17}, .caption = "Option",
+     .tabOrder = 1, .checked = true},
+    {.name = "Tick", .kind = ControlKind::TCheckBox, .bounds = {5, 80, 100, 17}, .caption = "Tick", .tabOrder = 2,
+     .checked = true},
+};
+constexpr forms::FormDescription kOptionalForm{"Options", {10, 20, 300, 200}, {"DejaVu Sans", 11}, kOptionalRows};
+
+class BindsAMissingName : public forms::TForm {
+public:
+    BindsAMissingName() : TForm(kPlainForm) { bind<forms::TEdit>("NoSuchField"); }
+};
+
+}  // namespace
+
+// Each optional setting of a control row reaches its control: font and its
+// colour, the painted background, the cursor, items, selected position,
+// drop-down line count and checked state.
+void TestControls::everyOptionalSettingOfARowIsApplied()
+{
+    forms::FormWindow form(kOptionalForm, nullptr);
+    auto *link = peerOf<forms::TLabel>(form, "Link");
+    QCOMPARE(link->font().pixelSize(), 15);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->autoFillBackground());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    auto *choice = peerOf<forms::TComboBox>(form, "Choice");
+    QCOMPARE(choice->count(), 3);
+    QCOMPARE(choice->ItemIndex(), 1);
+    QCOMPARE(choice->Text(), QStringLiteral("Second"));
+    QCOMPARE(choice->maxVisibleItems(), 5);
+    QVERIFY(peerOf<forms::TRadioButton>(form, "Option")->isChecked());
+    QVERIFY(peerOf<forms::TCheckBox>(form, "Tick")->isChecked());
+    // Without the optional settings: the window's font and colours, no
+    // background of its own, the arrow.
+    Fixture plain;
+    QCOMPARE(plain.label->font(), plain.clientArea()->font());
+    QVERIFY(!plain.label->autoFillBackground());
+    QVERIFY(!plain.label->testAttribute(Qt::WA_SetCursor));
+}
+
+void TestControls::bindingANameTheDescriptionLacksFails()
+{
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, BindsAMissingName());
 }
 
 QTEST_MAIN(TestControls)
