@@ -18,8 +18,8 @@
 
 namespace forms {
 
-FormWindow::FormWindow(const FormDescription &description, TForm *form)
-    : description_(description), form_(form), clientArea_(new QWidget)
+FormWindow::FormWindow(const FormDescription &description)
+    : description_(description), clientArea_(new QWidget)
 {
     setWindowTitle(QString::fromUtf8(description.caption));
 
@@ -153,7 +153,7 @@ void FormWindow::closeEvent(QCloseEvent *event)
 {
     if (modalLoop_) {
         event->ignore();
-        setModalResult(kCancelResult);
+        setModalResult(TForm::kCancelResult);
         return;
     }
     if (Application && Application->mainForm() && Application->mainForm()->peer() == this) {

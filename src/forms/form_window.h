@@ -16,7 +16,8 @@ class QMenu;
 
 namespace forms {
 
-// A top-level window built from its stored description. It owns the client
+// The Qt side of a TForm: a top-level window built from its stored
+// description. It owns the client
 // area below the menu bar where the controls stand at their scaled places,
 // with scroll bars whenever the window is smaller than the controls take. It
 // applies the scaling rule (the screen's pixels per inch over 96 for the
@@ -25,15 +26,10 @@ namespace forms {
 // the close rule: closing a window shown modally only sets ModalResult to 2,
 // and closing the main window ends the program. It knows nothing of what
 // its controls are for.
-class TForm;
-
 class FormWindow : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr int kCancelResult = 2;
-
-    // The window of `form`, which owns it.
-    FormWindow(const FormDescription &description, TForm *form);
+    explicit FormWindow(const FormDescription &description);
     ~FormWindow() override;
 
     int showModal();
@@ -49,7 +45,6 @@ public:
     // top-left corner.
     void setContextMenu(QMenu *menu) { contextMenu_ = menu; }
 
-    TForm *form() const { return form_; }
     // The component the description created under `name`, or nullptr.
     TObject *component(const char *name) const;
 
@@ -70,7 +65,6 @@ private:
     void addComponent(const char *name, std::unique_ptr<TObject> component);
 
     const FormDescription &description_;
-    TForm *form_;
     std::vector<std::unique_ptr<TObject>> components_;
     std::map<std::string, TObject *, std::less<>> componentsByName_;
     Scaling scaling_{1};

@@ -4,7 +4,7 @@
 
 namespace forms {
 
-TForm::TForm(const FormDescription &description) : window_(new FormWindow(description, this)) {}
+TForm::TForm(const FormDescription &description) : window_(new FormWindow(description)) {}
 
 TForm::~TForm()
 {

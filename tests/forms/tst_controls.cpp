@@ -55,7 +55,7 @@ auto *peerOf(const forms::FormWindow &window, const char *name)
 class Fixture : public forms::FormWindow {
 public:
     explicit Fixture(const forms::FormDescription &description = kPlainForm)
-        : FormWindow(description, nullptr),
+        : FormWindow(description),
           field(peerOf<forms::TEdit>(*this, "Field")),
           button(peerOf<forms::TButton>(*this, "ButtonA")),
           label(peerOf<forms::TLabel>(*this, "Label")),
@@ -410,7 +410,7 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
         form.close();
         QVERIFY(form.isVisible());  // closing only set the result
     });
-    QCOMPARE(form.showModal(), forms::FormWindow::kCancelResult);
+    QCOMPARE(form.showModal(), forms::TForm::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
 }
@@ -443,7 +443,7 @@ public:
 // drop-down line count and checked state.
 void TestControls::everyOptionalSettingOfARowIsApplied()
 {
-    forms::FormWindow form(kOptionalForm, nullptr);
+    forms::FormWindow form(kOptionalForm);
     auto *link = peerOf<forms::TLabel>(form, "Link");
     QCOMPARE(link->font().pixelSize(), 15);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
