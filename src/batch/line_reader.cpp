@@ -1,5 +1,6 @@
 #include "line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace batch {
 namespace {
 
 constexpr std::size_t kFirstCapacity = 64 * 1024;
+// What one read asks for at most, so that the count fits the narrower type
+// Windows takes; a read may always return less.
+constexpr std::size_t kLargestRead = std::size_t{1} << 30;
 
 }  // namespace
 
@@ -75,7 +79,7 @@ void LineReader::readMore()
         output_.flush();
     ssize_t result;
     do {
-        result = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+        result = ::read(fd_, buffer_.get() + end_, static_cast<unsigned>(std::min(capacity_ - end_, kLargestRead)));
     } while (result < 0 && errno == EINTR);
     if (result < 0)
         throw std::system_error(errno, std::generic_category(), "cannot read the input");
