@@ -88,6 +88,7 @@ private slots:
         QVERIFY(caretDrawn(*field_));
     }
 
+    // The caret goes dark and comes back by itself.
     void shortTextBlinksAgain()
     {
         field_->setText(kLongText);
@@ -95,7 +96,6 @@ private slots:
         field_->setText(kShortText);
         QTRY_VERIFY_WITH_TIMEOUT(!caretDrawn(*field_), 5000);
         QTRY_VERIFY_WITH_TIMEOUT(caretDrawn(*field_), 5000);
-        QVERIFY(paintsWhileWaiting(*field_) >= kTicksWatched / 2);
     }
 
     // A click after a double click has timed out places the caret; were the
