@@ -8,7 +8,7 @@ namespace forms {
 
 // Keeps the caret of a line edit drawn without blinking while its text is
 // long. Qt repaints the whole field on every blink, and every paint lays out
-// the whole text again (about 0.16 µs a character here), so a focused field
+// the whole text again (some 0.16 µs a character, as measured), so a focused field
 // holding a pasted megabyte kept a core busy doing nothing. From
 // kLongText characters on the blink's ticks are swallowed; the caret blinks
 // again as soon as the text is shorter. Everything else, editing, selecting,
