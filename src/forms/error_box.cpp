@@ -62,6 +62,10 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
     (void)accessibleRoles;
 
     setWindowTitle(caption);
+    // A message box's frame: a title and a close button, nothing to
+    // minimise, maximise or ask help of.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setAccessibleName(caption);
     setAccessibleDescription(text.left(kAnnouncedLength));

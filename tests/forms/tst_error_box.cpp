@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "application_font.h"
 #include "error_box.h"
@@ -52,6 +53,7 @@ private slots:
     void shortMessagesTakeOneLine();
     void copiesTheWholeMessage();
     void copiesWhatTheMouseSelected();
+    void hasTheFrameOfAMessageBox();
 };
 
 void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter_data()
@@ -194,6 +196,23 @@ void TestErrorBox::copiesWhatTheMouseSelected()
     QCOMPARE(view->selectedText(), text.left(view->lines().starts[2]));
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), text.left(view->lines().starts[2]));
+    box.close();
+}
+
+void TestErrorBox::hasTheFrameOfAMessageBox()
+{
+    QWidget owner;
+    forms::ErrorBox box("vychislon", conversionMessage("abc"), &owner);
+    const Qt::WindowFlags flags = box.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QCOMPARE(flags & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QCOMPARE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint |
+                      Qt::WindowFullscreenButtonHint),
+             Qt::WindowFlags());
+    // What the window system is told, once the box is a window there.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.windowHandle()->flags(), flags);
     box.close();
 }
 
