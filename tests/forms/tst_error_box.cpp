@@ -54,6 +54,10 @@ private slots:
     void copiesTheWholeMessage();
     void copiesWhatTheMouseSelected();
     void hasTheFrameOfAMessageBox();
+    void keysScrollTheMessage_data();
+    void keysScrollTheMessage();
+    void keysStillPressOkOrClose_data();
+    void keysStillPressOkOrClose();
 };
 
 void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter_data()
@@ -214,6 +218,81 @@ void TestErrorBox::hasTheFrameOfAMessageBox()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.windowHandle()->flags(), flags);
     box.close();
+}
+
+// A key with its modifiers, as written in the tables: "PgDown", "Ctrl+End".
+void pressKey(QWidget *widget, const QString &key)
+{
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+}
+
+void TestErrorBox::keysScrollTheMessage_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("firstLineShown");  // "page" for one page step, "last" for the maximum
+    QTest::newRow("down") << "Down" << "1";
+    QTest::newRow("down, down, up") << "Down Down Up" << "1";
+    QTest::newRow("page down") << "PgDown" << "page";
+    QTest::newRow("page down, page up") << "PgDown PgDown PgUp" << "page";
+    QTest::newRow("to the end") << "Ctrl+End" << "last";
+    QTest::newRow("to the end and back") << "Ctrl+End Ctrl+Home" << "0";
+    QTest::newRow("up at the top") << "Up PgUp" << "0";
+}
+
+// A megabyte's message with the OK button focused, as the box comes up.
+void TestErrorBox::keysScrollTheMessage()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, firstLineShown);
+    forms::ErrorBox box("vychislon", conversionMessage(repeated("WMiil1.0abc", 1000000)), nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QPushButton *ok = box.findChild<QPushButton *>();
+    QCOMPARE(QApplication::focusWidget(), ok);
+    const QScrollBar *lines = box.message()->verticalScrollBar();
+    QVERIFY(lines->pageStep() > 1 && lines->maximum() > 3 * lines->pageStep());
+
+    for (const QString &key : keys.split(u' '))
+        pressKey(ok, key);
+    const int expected = firstLineShown == u"page" ? lines->pageStep()
+                         : firstLineShown == u"last" ? lines->maximum()
+                                                     : firstLineShown.toInt();
+    QCOMPARE(lines->value(), expected);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(box.isVisible());
+
+    // The same keys once the text has the focus, after a click in it.
+    QTest::mouseClick(box.message()->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box.message());
+    pressKey(box.message(), "Ctrl+Home");
+    for (const QString &key : keys.split(u' '))
+        pressKey(box.message(), key);
+    QCOMPARE(lines->value(), expected);
+    box.close();
+}
+
+void TestErrorBox::keysStillPressOkOrClose_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << "Return" << int(QDialog::Accepted);
+    QTest::newRow("Space") << "Space" << int(QDialog::Accepted);
+    QTest::newRow("Esc") << "Esc" << int(QDialog::Rejected);
+}
+
+void TestErrorBox::keysStillPressOkOrClose()
+{
+    QFETCH(QString, key);
+    QFETCH(int, result);
+    forms::ErrorBox box("vychislon", conversionMessage(repeated("xyz", 100000)), nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setResult(-1);
+    pressKey(QApplication::focusWidget(), "PgDown");
+    pressKey(QApplication::focusWidget(), key);
+    QTRY_VERIFY(!box.isVisible());
+    QCOMPARE(box.result(), result);
 }
 
 QTEST_MAIN(TestErrorBox)
