@@ -42,6 +42,29 @@ QString inkOf(const QString &line)
     return line.left(end);
 }
 
+// The view's lines as drawn into a viewport wider than the box gave it,
+// at one image pixel a logical one; the view is put back after.
+QImage drawnUnclipped(forms::MessageView *view)
+{
+    const QSize given = view->size();
+    view->resize(given.width() + 200, given.height());
+    QImage image = view->viewport()->grab().toImage().scaled(view->viewport()->size());
+    view->resize(given);
+    return image;
+}
+
+// The rightmost column of the band of rows that holds a pixel unlike the
+// background; -1 for none.
+int rightmostInk(const QImage &image, int top, int height)
+{
+    const QRgb background = image.pixel(image.width() - 1, top);
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = top; y < top + height && y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return x;
+    return -1;
+}
+
 }  // namespace
 
 class TestErrorBox : public QObject {
@@ -124,8 +147,19 @@ void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter()
         if (blanks && line + 1 < lines.count())
             QVERIFY2(shown.endsWith(u' '), qPrintable(QStringLiteral("line %1 (%2) cuts a word").arg(line).arg(shown)));
     }
-    // The view's height holds whole lines, and scrolling reaches the last.
+    // The lines in sight as they are drawn, in a view made wider so that
+    // nothing is clipped: no ink reaches past the width they were given.
     const int lineHeight = view->lineHeight();
+    const QImage picture = drawnUnclipped(box.message());
+    for (int line = 0; line < picture.height() / lineHeight && line < lines.count(); ++line) {
+        const int inkRight = rightmostInk(picture, line * lineHeight, lineHeight);
+        QVERIFY2(inkRight < width, qPrintable(QStringLiteral("line %1 (%2) is drawn to x = %3 in a view %4 wide")
+                                                  .arg(line)
+                                                  .arg(text.mid(lines.starts[size_t(line)], 80))
+                                                  .arg(inkRight)
+                                                  .arg(width)));
+    }
+    // The view's height holds whole lines, and scrolling reaches the last.
     QCOMPARE(view->viewport()->height() % lineHeight, 0);
     const int visible = view->viewport()->height() / lineHeight;
     QVERIFY(visible >= 1);
