@@ -1,0 +1,406 @@
+// The calculator's two windows over the Win32 side of the layer, driven with
+// real window messages: typing as WM_CHAR, clicks as BM_CLICK, menu commands
+// as WM_COMMAND with the ids read back from the menus themselves, Tab
+// through the dialog manager's keyboard handling. The program file is named
+// MYTOOL.exe, so the error box's caption is "Mytool".
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "application_title.h"
+#include "create_forms.h"
+#include "form_window.h"
+#include "message_loop.h"
+#include "modal_watcher.h"
+#include "start_show_command.h"
+#include "t_application.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "wide_text.h"
+
+namespace {
+
+template <class Component>
+HWND handleOf(Component *component)
+{
+    return component->peer()->handle();
+}
+
+HWND form1()
+{
+    return Form1->peer()->handle();
+}
+
+void type(HWND control, const std::wstring &text)
+{
+    for (wchar_t character : text)
+        SendMessageW(control, WM_CHAR, character, 0);
+}
+
+void click(HWND button)
+{
+    SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+std::wstring textOf(HWND window)
+{
+    return forms::windowText(window);
+}
+
+bool checked(HWND button)
+{
+    return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// Handles what is queued, without waiting.
+void pumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        forms::dispatchToWindow(message);
+    }
+}
+
+bool quitIsQueued()
+{
+    MSG message;
+    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+}
+
+// A menu item's command as the menu itself sends it.
+void chooseMenuItem(HMENU menu, int position)
+{
+    SendMessageW(form1(), WM_COMMAND, GetMenuItemID(menu, position), 0);
+}
+
+HMENU fileMenu()
+{
+    return GetSubMenu(GetMenu(form1()), 0);
+}
+
+HMENU helpMenu()
+{
+    return GetSubMenu(GetMenu(form1()), 1);
+}
+
+std::vector<std::wstring> listLines(HWND list)
+{
+    std::vector<std::wstring> lines;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT line = 0; line < count; ++line) {
+        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+class CalculatorWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        createForms(application_);
+        application_.showMainForm(forms::kShowDefault);
+        SetForegroundWindow(form1());
+        pumpMessages();
+    }
+
+    void TearDown() override
+    {
+        application_.destroyForms();
+        pumpMessages();
+        quitIsQueued();
+    }
+
+    int argc_ = 0;
+    forms::TApplication application_{argc_, nullptr, calculatorStartupDuties()};
+};
+
+TEST_F(CalculatorWindows, StartsWithTheStoredStateAndTheCursorInTheFirstField)
+{
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+    EXPECT_EQ(textOf(handleOf(Form1->Edit1)), L"");
+    EXPECT_EQ(textOf(handleOf(Form1->Edit2)), L"");
+    EXPECT_TRUE(checked(handleOf(Form1->RadioButton1)));
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton2)));
+    EXPECT_FALSE(checked(handleOf(Form1->CheckBox1)));
+    EXPECT_EQ(textOf(handleOf(Form1->ComboBox1)), L"Сложить");
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
+    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
+    EXPECT_EQ(GetFocus(), handleOf(Form1->Edit1));
+    EXPECT_EQ(textOf(form1()), L"Вычислон");
+    EXPECT_FALSE(IsWindowVisible(Form2->peer()->handle()));
+    // No length limit of its own.
+    EXPECT_GE(SendMessageW(handleOf(Form1->Edit1), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+}
+
+TEST_F(CalculatorWindows, TheMainWindowHasItsStoredPlaceAndOuterSize)
+{
+    RECT outer;
+    GetWindowRect(form1(), &outer);
+    EXPECT_EQ(outer.left, 254);
+    EXPECT_EQ(outer.top, 118);
+    EXPECT_EQ(outer.right - outer.left, 500);
+    EXPECT_EQ(outer.bottom - outer.top, 292);
+}
+
+TEST_F(CalculatorWindows, EachRadioButtonCalculatesItsOperation)
+{
+    const struct {
+        forms::TRadioButton *button;
+        const wchar_t *result;
+    } cases[] = {
+        {Form1->RadioButton1, L"Результат = 9"},
+        {Form1->RadioButton2, L"Результат = 3"},
+        {Form1->RadioButton3, L"Результат = 18"},
+        {Form1->RadioButton4, L"Результат = 2"},
+    };
+    type(handleOf(Form1->Edit1), L"6");
+    type(handleOf(Form1->Edit2), L"3");
+    for (const auto &[button, result] : cases) {
+        click(handleOf(button));
+        click(handleOf(Form1->Button1));
+        EXPECT_EQ(textOf(handleOf(Form1->Label1)), result);
+        EXPECT_TRUE(checked(handleOf(button)));
+    }
+    // One checked at a time.
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton1)));
+    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
+}
+
+TEST_F(CalculatorWindows, TheListWayCalculatesTheSelectedOperationAndNeverLogs)
+{
+    click(handleOf(Form1->CheckBox1));
+    type(handleOf(Form1->Edit1), L"6");
+    type(handleOf(Form1->Edit2), L"3");
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, 2, 0);
+    click(handleOf(Form1->Button2));
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 18");
+    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
+}
+
+TEST_F(CalculatorWindows, TheButtonAndBothCalculateItemsLogWhenTheBoxIsTicked)
+{
+    type(handleOf(Form1->Edit1), L"2");
+    type(handleOf(Form1->Edit2), L"3");
+    click(handleOf(Form1->CheckBox1));
+    click(handleOf(Form1->Button1));
+    chooseMenuItem(fileMenu(), 0);
+    chooseMenuItem(Form1->PopupMenu1->peer()->menu(), 0);
+    const std::vector<std::wstring> expected(3, L"Результат = 5");
+    EXPECT_EQ(listLines(handleOf(Form1->ListBox1)), expected);
+    EXPECT_EQ(SendMessageW(handleOf(Form1->ListBox1), LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+TEST_F(CalculatorWindows, ALongResultWidensTheLabelOnOneLine)
+{
+    RECT before;
+    GetWindowRect(handleOf(Form1->Label1), &before);
+    type(handleOf(Form1->Edit1), L"123456789012345");
+    type(handleOf(Form1->Edit2), L"3");
+    click(handleOf(Form1->Button1));
+    RECT after;
+    GetWindowRect(handleOf(Form1->Label1), &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_GT(after.right, before.right);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+}
+
+struct SeenErrorBox {
+    std::wstring caption;
+    std::wstring text;
+    bool mainWindowEnabled = true;
+    bool seen = false;
+};
+
+// Runs `command`, reads the error box it shows and presses its OK button.
+SeenErrorBox errorBoxOf(const std::function<void()> &command)
+{
+    SeenErrorBox seen;
+    ModalWatcher watcher([&seen] {
+        HWND box = findMessageBox();
+        if (!box)
+            return false;
+        seen.seen = true;
+        seen.caption = textOf(box);
+        seen.text = messageBoxText(box);
+        seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    command();
+    return seen;
+}
+
+TEST_F(CalculatorWindows, DivisionByZeroShowsTheErrorBoxCaptionedWithTheTitleEachTime)
+{
+    type(handleOf(Form1->Edit1), L"1");
+    type(handleOf(Form1->Edit2), L"0");
+    click(handleOf(Form1->RadioButton4));
+    for (int run = 0; run < 2; ++run) {
+        const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button1)); });
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.caption, L"Mytool");
+        EXPECT_EQ(seen.text, L"Floating point division by zero.");
+        EXPECT_FALSE(seen.mainWindowEnabled);
+        EXPECT_TRUE(IsWindowEnabled(form1()));
+        EXPECT_EQ(GetActiveWindow(), form1());
+    }
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+}
+
+TEST_F(CalculatorWindows, ARejectedOperandShowsItsMessage)
+{
+    type(handleOf(Form1->Edit1), L"abc");
+    const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button2)); });
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.text, L"'abc' is not a valid floating point value.");
+}
+
+TEST_F(CalculatorWindows, AboutIsShownModallyWhereItWasLeftAndClosesWithTheCancelResult)
+{
+    HWND about = Form2->peer()->handle();
+    struct Seen {
+        RECT place{};
+        bool mainWindowEnabled = true;
+        std::wstring caption;
+    } first, second;
+    const auto watchAndMove = [about](Seen &seen, bool move) {
+        return [about, &seen, move] {
+            if (!IsWindowVisible(about))
+                return false;
+            GetWindowRect(about, &seen.place);
+            seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
+            seen.caption = textOf(about);
+            if (move)
+                SetWindowPos(about, nullptr, 300, 200, 330, 340, SWP_NOZORDER | SWP_NOACTIVATE);
+            PostMessageW(about, WM_CLOSE, 0, 0);
+            return true;
+        };
+    };
+    {
+        ModalWatcher watcher(watchAndMove(first, true));
+        chooseMenuItem(helpMenu(), 0);
+        EXPECT_TRUE(watcher.done());
+    }
+    EXPECT_EQ(Form2->ModalResult(), 2);
+    EXPECT_FALSE(IsWindowVisible(about));
+    EXPECT_TRUE(IsWindowEnabled(form1()));
+    {
+        ModalWatcher watcher(watchAndMove(second, false));
+        chooseMenuItem(helpMenu(), 0);
+        EXPECT_TRUE(watcher.done());
+    }
+    EXPECT_EQ(first.caption, L"О программе");
+    EXPECT_FALSE(first.mainWindowEnabled);
+    EXPECT_EQ(first.place.left, 456);
+    EXPECT_EQ(first.place.top, 325);
+    EXPECT_EQ(first.place.right - first.place.left, 280);
+    EXPECT_EQ(first.place.bottom - first.place.top, 320);
+    EXPECT_EQ(second.place.left, 300);
+    EXPECT_EQ(second.place.top, 200);
+    EXPECT_EQ(second.place.right - second.place.left, 330);
+}
+
+TEST_F(CalculatorWindows, TabVisitsTheTabStopsInOrderAndOnlyTheCheckedRadioButton)
+{
+    click(handleOf(Form1->RadioButton3));
+    SetFocus(handleOf(Form1->Edit1));
+    const std::vector<HWND> expected = {
+        handleOf(Form1->Edit2),     handleOf(Form1->Button1),   handleOf(Form1->RadioButton3),
+        handleOf(Form1->CheckBox1), handleOf(Form1->ListBox1),  handleOf(Form1->ComboBox1),
+        handleOf(Form1->Button2),   handleOf(Form1->Edit1),
+    };
+    std::vector<HWND> visited;
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        pumpMessages();
+        HWND focus = GetFocus();
+        // The drop-down list's focus is in its text field.
+        if (GetParent(focus) == handleOf(Form1->ComboBox1))
+            focus = GetParent(focus);
+        visited.push_back(focus);
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(CalculatorWindows, EnterAndEscInAnOperandFieldPressNoButton)
+{
+    type(handleOf(Form1->Edit1), L"2");
+    type(handleOf(Form1->Edit2), L"3");
+    SetFocus(handleOf(Form1->Edit2));
+    const WPARAM keys[] = {VK_RETURN, VK_ESCAPE};
+    for (WPARAM key : keys) {
+        PostMessageW(handleOf(Form1->Edit2), WM_KEYDOWN, key, 0);
+        pumpMessages();
+    }
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+    EXPECT_TRUE(IsWindowVisible(form1()));
+}
+
+TEST_F(CalculatorWindows, BothExitItemsAndTheCloseBoxEndTheLoop)
+{
+    const std::function<void()> ways[] = {
+        [] { chooseMenuItem(fileMenu(), 1); },
+        [] { chooseMenuItem(Form1->PopupMenu1->peer()->menu(), 1); },
+        [] { SendMessageW(form1(), WM_CLOSE, 0, 0); },
+    };
+    for (const auto &close : ways) {
+        close();
+        EXPECT_TRUE(quitIsQueued());
+        EXPECT_TRUE(IsWindow(form1()));
+    }
+}
+
+TEST_F(CalculatorWindows, TheApplicationWindowIsTitledAndAgreesToEndTheSession)
+{
+    EXPECT_EQ(application_.title(), "Mytool");
+    EXPECT_EQ(GetWindow(form1(), GW_OWNER), forms::applicationWindow());
+    EXPECT_EQ(GetWindow(Form2->peer()->handle(), GW_OWNER), forms::applicationWindow());
+    EXPECT_FALSE(IsWindowVisible(forms::applicationWindow()));
+    EXPECT_EQ(SendMessageW(forms::applicationWindow(), WM_QUERYENDSESSION, 0, 0), TRUE);
+}
+
+TEST_F(CalculatorWindows, TheSeparatorIsTakenAfreshWhenTheSettingsChange)
+{
+    wchar_t saved[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+    for (const wchar_t *symbol : {L",", L"."}) {
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol));
+        SendMessageW(forms::applicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+        EXPECT_EQ(forms::toWide(application_.decimalSeparator()), symbol);
+    }
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    SendMessageW(forms::applicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}
+
+TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)
+{
+    const struct {
+        const wchar_t *path;
+        const wchar_t *title;
+    } cases[] = {
+        {L"D:\\My.Apps\\MYTOOL.EXE", L"Mytool"},
+        {L"C:\\mytool.exe", L"mytool"},
+        {L"C:\\My.Tool.exe", L"My"},
+        {L"C:\\Программы\\ВЫЧИСЛОН.EXE", L"Вычислон"},
+        {L"C:\\.hidden", L""},
+    };
+    for (const auto &[path, title] : cases)
+        EXPECT_EQ(forms::applicationTitle(path), title) << forms::toUtf8(path);
+}
+
+TEST(ApplicationTitle, KeepsTheFirst255UnitsOfAPath)
+{
+    const std::wstring folder = L"C:\\" + std::wstring(240, L'a') + L"\\";
+    EXPECT_EQ(forms::applicationTitle(folder + L"ABCDEFGHIJKLMNOPQRSTUVWXYZ.exe"), L"Abcdefghijk");
+}
+
+}  // namespace
