@@ -28,9 +28,10 @@ struct StartupDuties {
 };
 
 // The one application object: it has the floating-point settings and the
-// decimal separator established as the program's duties say, forms the application title from the program file's
-// name (also the application name, and so WM_CLASS) and sets the icon before
-// any window exists. It reads no command line: the toolkit is given only the
+// decimal separator established as the program's duties say, forms the
+// application title from the program file's name (also the application
+// name, and so WM_CLASS) and sets the icon and the desktop id before any
+// window exists. It reads no command line: the toolkit is given only the
 // program's name, so none of Qt's own options act. It owns the forms from
 // their creation to the end, runs the loop, ends it when the main form
 // closes, on SIGTERM, SIGHUP or SIGINT, or at the end of the session whatever

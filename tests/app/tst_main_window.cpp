@@ -111,6 +111,7 @@ private slots:
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
     void startShowCommand();
+    void desktopIdIsThePackagingOne();
     void startupFailureReport();
     void linkOpensTheAuthorsAddressOncePerClick();
     void everyWayOfClosingEndsTheLoopWithZero_data();
@@ -677,6 +678,12 @@ void TestMainWindow::keypadDecimalKeyTypesTheSeparator()
         fire(Trigger::Button1);
         QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "3");
     }
+}
+
+// Wayland's app id names the desktop entry the packaging installs.
+void TestMainWindow::desktopIdIsThePackagingOne()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VYCHISLON_APP_ID));
 }
 
 void TestMainWindow::startShowCommand()

@@ -23,9 +23,16 @@ namespace forms {
 
 namespace {
 
-QColor fixedColour(Colour colour)
+// The system's colours are what the control inherits from the client area
+// for the role (its Window role is the system's window colour), and they
+// follow the system's palette; a fixed colour goes into the control's own.
+void setColour(QWidget *control, QPalette::ColorRole role, Colour colour)
 {
-    return colour == Colour::clBlue ? QColor::fromRgb(0x0000FF) : QColor();
+    if (colour != Colour::clBlue)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(role, QColor::fromRgb(0x0000FF));
+    control->setPalette(palette);
 }
 
 // The settings each kind has, chosen by what the control class offers.
@@ -39,16 +46,12 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
         control->setCaption(QString::fromUtf8(row.caption));
     if (row.font) {
         control->setFont(describedFont(*row.font, scaling.factor()));
-        if (const QColor colour = fixedColour(row.font->colour); colour.isValid()) {
-            QPalette palette = control->palette();
-            palette.setColor(QPalette::WindowText, colour);
-            control->setPalette(palette);
-        }
+        setColour(control, QPalette::WindowText, row.font->colour);
     }
-    // The window's colour is the client area's background, which a control
-    // painting its own takes from the palette it inherits.
-    if (row.colour == Colour::clWindow)
+    if (row.colour) {
         control->setAutoFillBackground(true);
+        setColour(control, QPalette::Window, *row.colour);
+    }
     if (row.cursor == Cursor::crHandPoint)
         control->setCursor(Qt::PointingHandCursor);
     if constexpr (requires { control->setWrapWidth(0); }) {
