@@ -64,11 +64,14 @@ public:
 };
 
 // A label fits its size to its text whenever the text changes: one line, or
-// with a wrap width, lines broken at blanks within it.
+// with a wrap width, lines broken at blanks within it, each centred. It
+// draws itself with the very rule it was measured by, so that the lines
+// break where the measuring broke them.
 class LabelWidget : public ControlPeer {
 public:
     LabelWidget(HWND handle, HFONT font, int wrapWidth) : ControlPeer(handle), font_(font), wrapWidth_(wrapWidth) {}
     void setText(const wchar_t *text);
+    void draw(const DRAWITEMSTRUCT &item) const;
 
 private:
     HFONT font_;

@@ -36,7 +36,7 @@ WindowClassAndStyle classAndStyleOf(const ControlDescription &control)
 {
     switch (control.kind) {
     case ControlKind::TLabel:
-        return {L"STATIC", static_cast<DWORD>(SS_NOTIFY | SS_NOPREFIX | (control.wordWrap ? SS_CENTER : SS_LEFTNOWORDWRAP))};
+        return {L"STATIC", SS_NOTIFY | SS_OWNERDRAW};
     case ControlKind::TEdit:
         return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::TButton:

@@ -201,6 +201,10 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             button->draw(item);
             return TRUE;
         }
+        if (auto *label = dynamic_cast<LabelWidget *>(peerOf(item.hwndItem))) {
+            label->draw(item);
+            return TRUE;
+        }
         break;
     }
     case WM_ACTIVATE:

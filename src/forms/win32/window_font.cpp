@@ -55,9 +55,13 @@ SIZE textExtent(HFONT font, const wchar_t *text, int wrapWidth)
 {
     MeasuringContext context(font);
     RECT area{0, 0, wrapWidth, 0};
-    const UINT format = DT_CALCRECT | DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK | DT_CENTER : DT_SINGLELINE);
-    DrawTextW(context.get(), text, -1, &area, format);
+    DrawTextW(context.get(), text, -1, &area, DT_CALCRECT | textFormat(wrapWidth));
     return {area.right - area.left, area.bottom - area.top};
+}
+
+UINT textFormat(int wrapWidth)
+{
+    return DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK | DT_CENTER : DT_SINGLELINE);
 }
 
 COLORREF colourOf(Colour colour)

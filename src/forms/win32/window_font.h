@@ -19,6 +19,8 @@ int textHeightOf(HFONT font);
 // The size of `text` on one line in `font`; with `wrapWidth` above 0, broken
 // at blanks into lines no wider than it (the widest line gives the width).
 SIZE textExtent(HFONT font, const wchar_t *text, int wrapWidth = 0);
+// The format that measures and draws such a text.
+UINT textFormat(int wrapWidth);
 
 COLORREF colourOf(Colour colour);
 
