@@ -381,6 +381,63 @@ TEST_F(CalculatorWindows, TheSeparatorIsTakenAfreshWhenTheSettingsChange)
     SendMessageW(forms::applicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
 }
 
+HWND comboField()
+{
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(handleOf(Form1->ComboBox1), &parts);
+    return parts.hwndItem;
+}
+
+std::pair<DWORD, DWORD> highlightOf(HWND field)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+TEST_F(CalculatorWindows, TypingInTheDropDownListCompletesAgainstTheItems)
+{
+    const struct {
+        const wchar_t *typed;
+        const wchar_t *shown;
+        int itemIndex;
+        std::pair<DWORD, DWORD> highlight;
+    } cases[] = {
+        {L"у", L"умножить", 2, {1, 8}},
+        {L"В", L"Вычесть", 1, {1, 7}},
+        {L"ра", L"разделить", 3, {2, 9}},
+        {L"сЛ", L"сЛожить", 0, {2, 7}},
+        {L"q", L"q", -1, {1, 1}},
+        {L"уq", L"уq", -1, {2, 2}},
+    };
+    HWND field = comboField();
+    for (const auto &[typed, shown, itemIndex, highlight] : cases) {
+        SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        type(field, typed);
+        EXPECT_EQ(textOf(field), shown) << forms::toUtf8(typed);
+        EXPECT_EQ(Form1->ComboBox1->ItemIndex(), itemIndex) << forms::toUtf8(typed);
+        EXPECT_EQ(highlightOf(field), highlight) << forms::toUtf8(typed);
+    }
+}
+
+TEST_F(CalculatorWindows, BackspaceInTheDropDownListLeavesNoItemSelected)
+{
+    HWND field = comboField();
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    type(field, L"у");
+    type(field, L"\b");
+    EXPECT_EQ(textOf(field), L"у");
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
+
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, 0, 0);
+    SendMessageW(field, EM_SETSEL, 7, 7);
+    type(field, L"\b");
+    EXPECT_EQ(textOf(field), L"Сложит");
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
+}
+
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)
 {
     const struct {

@@ -53,9 +53,23 @@ public:
     using ControlPeer::ControlPeer;
 };
 
+// An editable drop-down list whose text field completes what is typed
+// against the items (see combo_box_widget.cpp).
 class ComboBoxWidget : public ControlPeer {
 public:
-    using ControlPeer::ControlPeer;
+    explicit ComboBoxWidget(HWND handle);
+    ~ComboBoxWidget() override;
+    ComboBoxWidget(const ComboBoxWidget &) = delete;
+    ComboBoxWidget &operator=(const ComboBoxWidget &) = delete;
+
+private:
+    static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
+    bool complete(wchar_t typed);
+    void eraseBack();
+
+    HWND field_;
+    HWND list_;
+    WNDPROC fieldDefault_;
 };
 
 class ImageWidget : public ControlPeer {
