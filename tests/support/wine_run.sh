@@ -3,7 +3,8 @@
 # the user's ~/.wine: made afresh, with Mono and Gecko left out so that Wine
 # downloads nothing, and without a display, which console programs do not
 # need; with VYCHISLON_WINE_GUI=1 on the DISPLAY it is given, which must be
-# a private X server of the caller's own (tests/support/run_on_display.py).
+# a private X server of the caller's own (tests/support/run_on_display.py);
+# VYCHISLON_WINE_DPI sets the screen's pixels per inch of a prefix made here.
 # CTest's emulator for the cross-built programs.
 #   wine_run.sh PROGRAM [ARGUMENT...]
 #       runs PROGRAM in the prefix that VYCHISLON_WINEPREFIX names (made by
@@ -70,6 +71,11 @@ start() {  # prefix
     # answers each time a window is hidden.
     if [ "${VYCHISLON_WINE_GUI:-}" = 1 ]; then
         in_prefix "$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    fi
+    # The screen's pixels per inch, when asked for.
+    if [ -n "${VYCHISLON_WINE_DPI:-}" ]; then
+        in_prefix "$1" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VYCHISLON_WINE_DPI" /f \
+            </dev/null >/dev/null 2>&1
     fi
 }
 

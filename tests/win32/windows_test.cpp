@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -19,8 +22,12 @@
 #include "unit1.h"
 #include "unit2.h"
 #include "wide_text.h"
+#include "window_font.h"
 
 namespace {
+
+// As the program's manifest declares, before any window or measure.
+const bool dpiAware = SetProcessDPIAware() != 0;
 
 template <class Component>
 HWND handleOf(Component *component)
@@ -436,6 +443,65 @@ TEST_F(CalculatorWindows, BackspaceInTheDropDownListLeavesNoItemSelected)
     type(field, L"\b");
     EXPECT_EQ(textOf(field), L"Сложит");
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
+}
+
+// Where a control stands in its window's client area, unscrolled.
+RECT placeInForm(HWND control)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT *>(&place), 2);
+    return place;
+}
+
+// The suite runs once at 96 and once at 144 pixels per inch
+// (VYCHISLON_EXPECTED_DPI).
+TEST_F(CalculatorWindows, ControlsAreScaledByTheMeasuredTextHeightAndScrollWhereTheyDoNotFit)
+{
+    ASSERT_TRUE(dpiAware);
+    const char *expected = std::getenv("VYCHISLON_EXPECTED_DPI");
+    const int perInch = expected ? std::atoi(expected) : 96;
+    EXPECT_EQ(forms::screenPixelsPerInch(), perInch);
+    const double factor = Form1->peer()->scale();
+    if (perInch > 96) {
+        EXPECT_GT(factor, 1.3);
+    }
+    const auto scaled = [factor](int stored) { return static_cast<LONG>(std::lround(stored * factor)); };
+    const struct {
+        HWND control;
+        forms::Bounds stored;
+    } cases[] = {
+        {handleOf(Form1->Edit1), {16, 24, 121, 21}},
+        {handleOf(Form1->Button1), {16, 72, 75, 25}},
+        {handleOf(Form1->RadioButton4), {144, 72, 113, 17}},
+        {handleOf(Form1->Button2), {400, 16, 75, 19}},
+    };
+    for (const auto &[control, stored] : cases) {
+        const RECT place = placeInForm(control);
+        EXPECT_EQ(place.left, scaled(stored.left));
+        EXPECT_EQ(place.top, scaled(stored.top));
+        EXPECT_EQ(place.right, scaled(stored.left + stored.width));
+        EXPECT_EQ(place.bottom, scaled(stored.top + stored.height));
+    }
+    RECT outer;
+    GetWindowRect(form1(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 500);
+
+    const LONG style = GetWindowLongW(form1(), GWL_STYLE);
+    const bool overflows = scaled(475) > 480;  // Button2's right edge beyond the client area
+    EXPECT_EQ((style & WS_HSCROLL) != 0, overflows);
+    if (!overflows)
+        return;
+    const RECT before = placeInForm(handleOf(Form1->Edit1));
+    SendMessageW(form1(), WM_HSCROLL, SB_BOTTOM, 0);
+    SendMessageW(form1(), WM_VSCROLL, SB_BOTTOM, 0);
+    const RECT after = placeInForm(handleOf(Form1->Edit1));
+    EXPECT_LT(after.left, before.left);
+    EXPECT_LT(after.top, before.top);
+    const RECT button2 = placeInForm(handleOf(Form1->Button2));
+    RECT client;
+    GetClientRect(form1(), &client);
+    EXPECT_LE(button2.right, client.right);
 }
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)

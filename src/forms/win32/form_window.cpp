@@ -61,6 +61,7 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     for (const ControlDescription &control : description.controls)
         createControl(control, index++, inRadioGroup);
     createMenus();
+    updateScrollBars();
 }
 
 FormWindow::~FormWindow()
@@ -176,6 +177,15 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_CLOSE:
         close();
+        return 0;
+    case WM_SIZE:
+        updateScrollBars();
+        return 0;
+    case WM_HSCROLL:
+        scroll(SB_HORZ, LOWORD(wParam));
+        return 0;
+    case WM_VSCROLL:
+        scroll(SB_VERT, LOWORD(wParam));
         return 0;
     case WM_CONTEXTMENU:
         if (contextMenu_)

@@ -18,7 +18,8 @@ namespace forms {
 // pixels per inch over 96 for the font, then the measured height of "0" over
 // 13 for every control's edges and the controls' own fonts), the stored
 // place and outer size, the tab stops and the first focus, the menus and the
-// context menu, and the close rule: closing a window shown modally only
+// context menu, the scroll bars where the controls do not fit, and the close
+// rule: closing a window shown modally only
 // sets ModalResult to 2, and closing the main window ends the program.
 class FormWindow {
 public:
@@ -48,6 +49,10 @@ private:
     ControlPeer *peerOf(HWND control) const;
     void showContextMenu(LPARAM where);
     void moveFocusTo(HWND control);
+    // The scroll bars, whenever the client area is smaller than the space
+    // that the controls take.
+    void updateScrollBars();
+    void scroll(int bar, WORD request);
 
     const FormDescription &description_;
     HWND handle_ = nullptr;
@@ -63,6 +68,7 @@ private:
     std::map<HWND, ControlPeer *> controlPeers_;
     HMENU contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
+    POINT scrolled_{0, 0};
     bool shownModally_ = false;
     int modalResult_ = 0;
 };
