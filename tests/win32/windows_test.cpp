@@ -371,8 +371,56 @@ TEST_F(CalculatorWindows, TheApplicationWindowIsTitledAndAgreesToEndTheSession)
     EXPECT_EQ(application_.title(), "Mytool");
     EXPECT_EQ(GetWindow(form1(), GW_OWNER), forms::applicationWindow());
     EXPECT_EQ(GetWindow(Form2->peer()->handle(), GW_OWNER), forms::applicationWindow());
-    EXPECT_FALSE(IsWindowVisible(forms::applicationWindow()));
     EXPECT_EQ(SendMessageW(forms::applicationWindow(), WM_QUERYENDSESSION, 0, 0), TRUE);
+}
+
+TEST_F(CalculatorWindows, TheTaskbarEntryIsTheApplicationWindowWithItsThreeCommands)
+{
+    HWND entry = forms::applicationWindow();
+    EXPECT_TRUE(IsWindowVisible(entry));
+    RECT place;
+    GetWindowRect(entry, &place);
+    EXPECT_EQ(place.right - place.left, 0);
+    EXPECT_EQ(place.bottom - place.top, 0);
+    EXPECT_EQ(textOf(entry), L"Mytool");
+    HMENU menu = GetSystemMenu(entry, FALSE);
+    for (const UINT offered : std::initializer_list<UINT>{SC_RESTORE, SC_MINIMIZE, SC_CLOSE})
+        EXPECT_NE(GetMenuState(menu, offered, MF_BYCOMMAND), static_cast<UINT>(-1)) << offered;
+    for (const UINT withheld : std::initializer_list<UINT>{SC_MOVE, SC_SIZE, SC_MAXIMIZE})
+        EXPECT_EQ(GetMenuState(menu, withheld, MF_BYCOMMAND), static_cast<UINT>(-1)) << withheld;
+    SendMessageW(entry, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(quitIsQueued());
+}
+
+TEST_F(CalculatorWindows, MinimisingTheMainWindowMinimisesTheProgramToItsEntry)
+{
+    HWND entry = forms::applicationWindow();
+    SendMessageW(form1(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(IsWindowVisible(form1()));
+    EXPECT_TRUE(IsIconic(entry));
+    SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(IsWindowVisible(form1()));
+    EXPECT_FALSE(IsIconic(form1()));
+    EXPECT_FALSE(IsIconic(entry));
+}
+
+TEST_F(CalculatorWindows, TheStartShowCommandMaximisesOrShowsOnlyTheEntry)
+{
+    HWND entry = forms::applicationWindow();
+    ShowWindow(form1(), SW_HIDE);
+    application_.showMainForm(forms::kShowMinNoActive);
+    EXPECT_FALSE(IsWindowVisible(form1()));
+    EXPECT_TRUE(IsIconic(entry));
+    SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(IsWindowVisible(form1()));
+    EXPECT_FALSE(IsZoomed(form1()));
+    RECT outer;
+    GetWindowRect(form1(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 500);
+
+    ShowWindow(form1(), SW_HIDE);
+    application_.showMainForm(forms::kShowMaximized);
+    EXPECT_TRUE(IsZoomed(form1()));
 }
 
 TEST_F(CalculatorWindows, TheSeparatorIsTakenAfreshWhenTheSettingsChange)

@@ -178,6 +178,13 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CLOSE:
         close();
         return 0;
+    case WM_SYSCOMMAND:
+        // Minimising a form minimises the whole program to its taskbar entry.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+            SendMessageW(applicationWindow(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            return 0;
+        }
+        break;
     case WM_SIZE:
         updateScrollBars();
         return 0;

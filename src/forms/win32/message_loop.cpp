@@ -2,15 +2,11 @@
 
 namespace forms {
 
-namespace {
-
 bool isFormWindow(HWND window)
 {
     wchar_t name[64];
     return GetClassNameW(window, name, 64) > 0 && lstrcmpW(name, formWindowClass()) == 0;
 }
-
-}  // namespace
 
 const wchar_t *formWindowClass()
 {

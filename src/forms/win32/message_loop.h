@@ -14,5 +14,6 @@ HWND applicationWindow();
 
 // The class every form window is made of.
 const wchar_t *formWindowClass();
+bool isFormWindow(HWND window);
 
 }  // namespace forms

@@ -18,6 +18,20 @@ namespace {
 
 HWND theApplicationWindow = nullptr;
 
+BOOL CALLBACK noteVisibleForm(HWND window, LPARAM found)
+{
+    if (IsWindowVisible(window) && isFormWindow(window))
+        reinterpret_cast<std::vector<HWND> *>(found)->push_back(window);
+    return TRUE;
+}
+
+std::vector<HWND> visibleForms()
+{
+    std::vector<HWND> forms;
+    EnumThreadWindows(GetCurrentThreadId(), noteVisibleForm, reinterpret_cast<LPARAM>(&forms));
+    return forms;
+}
+
 std::string userDecimalSymbol()
 {
     wchar_t symbol[8] = {};
@@ -32,9 +46,11 @@ HWND applicationWindow()
     return theApplicationWindow;
 }
 
-// The application window is never seen; it owns every form, so that they get
-// no taskbar entries of their own, and every error box. It hears the
-// system's broadcasts: the settings' change and the end of the session.
+// The application window is never seen itself: it has no size. It owns every
+// form, so that they get no taskbar entries of their own, and every error
+// box; it carries the program's one taskbar entry while the main form is
+// shown, and hears the system's broadcasts: the settings' change and the end
+// of the session.
 class TApplication::Toolkit {
 public:
     Toolkit(TApplication &application, StartupDuties duties);
@@ -43,6 +59,10 @@ public:
     Toolkit &operator=(const Toolkit &) = delete;
 
     void readDecimalSeparator() { decimalSeparator = duties.useDecimalSymbol(decimalSymbol()); }
+    // The whole program down to its taskbar entry: the visible forms are
+    // hidden, and come back when the entry is restored.
+    void minimise(std::vector<HWND> forms, int showCommand);
+    void restore();
 
     TApplication &application;
     StartupDuties duties;
@@ -50,6 +70,7 @@ public:
     HWND window = nullptr;
     std::function<std::string()> decimalSymbol = userDecimalSymbol;
     std::string decimalSeparator;
+    std::vector<HWND> hiddenForms;
 
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -74,6 +95,31 @@ TApplication::Toolkit::Toolkit(TApplication &owner, StartupDuties startupDuties)
                              nullptr, windowClass.hInstance, nullptr);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     theApplicationWindow = window;
+    // The taskbar entry's menu: restore, minimise and close only.
+    HMENU menu = GetSystemMenu(window, FALSE);
+    for (const UINT command : std::initializer_list<UINT>{SC_MOVE, SC_SIZE, SC_MAXIMIZE})
+        DeleteMenu(menu, command, MF_BYCOMMAND);
+}
+
+void TApplication::Toolkit::minimise(std::vector<HWND> forms, int showCommand)
+{
+    if (IsIconic(window))
+        return;
+    hiddenForms = std::move(forms);
+    for (HWND form : hiddenForms)
+        ShowWindow(form, SW_HIDE);
+    ShowWindow(window, showCommand);
+}
+
+void TApplication::Toolkit::restore()
+{
+    ShowWindow(window, SW_RESTORE);
+    for (HWND form : hiddenForms)
+        if (IsWindow(form))
+            ShowWindow(form, SW_SHOWNORMAL);
+    if (!hiddenForms.empty() && IsWindow(hiddenForms.back()))
+        SetForegroundWindow(hiddenForms.back());
+    hiddenForms.clear();
 }
 
 TApplication::Toolkit::~Toolkit()
@@ -92,6 +138,21 @@ LRESULT CALLBACK TApplication::Toolkit::windowProcedure(HWND window, UINT messag
             break;
         case WM_QUERYENDSESSION:
             return TRUE;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                toolkit->minimise(visibleForms(), SW_MINIMIZE);
+                return 0;
+            }
+            if ((wParam & 0xFFF0) == SC_RESTORE) {
+                toolkit->restore();
+                return 0;
+            }
+            break;
+        case WM_CLOSE:
+            // The taskbar entry's close closes the main form, as its close box does.
+            if (TForm *main = toolkit->application.mainForm())
+                main->close();
+            return 0;
         case WM_ENDSESSION:
             // The system may end the process as soon as this returns.
             if (wParam) {
@@ -137,8 +198,10 @@ void TApplication::setDecimalSymbolSource(std::function<std::string()> source)
 void TApplication::showMainForm(int showCommand)
 {
     HWND window = mainForm_->peer()->handle();
+    // The taskbar entry: the application window is shown, at no size.
+    ShowWindow(toolkit_->window, SW_SHOWNOACTIVATE);
     if (showCommand == kShowMinNoActive)
-        ShowWindow(window, SW_SHOWMINNOACTIVE);
+        toolkit_->minimise({window}, SW_SHOWMINNOACTIVE);
     else if (showCommand == kShowMaximized)
         ShowWindow(window, SW_SHOWMAXIMIZED);
     else
@@ -159,6 +222,7 @@ void TApplication::destroyForms()
 {
     for (TForm *form : forms_)
         ShowWindow(form->peer()->handle(), SW_HIDE);
+    ShowWindow(toolkit_->window, SW_HIDE);
     while (!forms_.empty()) {
         delete forms_.back();
         forms_.pop_back();
