@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "wide_text.h"
+
 namespace {
 
 ModalWatcher *current = nullptr;
@@ -60,7 +62,5 @@ HWND findMessageBox()
 
 std::wstring messageBoxText(HWND box)
 {
-    wchar_t text[512] = {};
-    GetDlgItemTextW(box, 0xFFFF, text, 512);
-    return text;
+    return forms::windowText(GetDlgItem(box, 0xFFFF));
 }

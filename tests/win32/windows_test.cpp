@@ -223,9 +223,36 @@ TEST_F(CalculatorWindows, ALongResultWidensTheLabelOnOneLine)
 struct SeenErrorBox {
     std::wstring caption;
     std::wstring text;
+    std::wstring button;
+    RECT place{};
     bool mainWindowEnabled = true;
+    bool textShown = false;  // every line visible, or a scroll bar to reach it
     bool seen = false;
 };
+
+// The system's box shows its whole text; the text of the program's own box
+// must fit its window or scroll far enough.
+bool wholeTextShown(HWND text)
+{
+    wchar_t className[32] = {};
+    GetClassNameW(text, className, 32);
+    if (lstrcmpW(className, L"Static") == 0)
+        return true;
+    HDC context = GetDC(text);
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+    RECT client;
+    GetClientRect(text, &client);
+    RECT needed = client;
+    const std::wstring shown = textOf(text);
+    DrawTextW(context, shown.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+    SelectObject(context, old);
+    ReleaseDC(text, context);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    const bool scrolls = (GetWindowLongW(text, GWL_STYLE) & WS_VSCROLL) && GetScrollInfo(text, SB_VERT, &bar);
+    return needed.bottom <= (scrolls ? bar.nMax + 1 : client.bottom);
+}
 
 // Runs `command`, reads the error box it shows and presses its OK button.
 SeenErrorBox errorBoxOf(const std::function<void()> &command)
@@ -238,6 +265,9 @@ SeenErrorBox errorBoxOf(const std::function<void()> &command)
         seen.seen = true;
         seen.caption = textOf(box);
         seen.text = messageBoxText(box);
+        seen.button = textOf(GetDlgItem(box, IDOK));
+        seen.textShown = wholeTextShown(GetDlgItem(box, 0xFFFF));
+        GetWindowRect(box, &seen.place);
         seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return true;
@@ -261,6 +291,29 @@ TEST_F(CalculatorWindows, DivisionByZeroShowsTheErrorBoxCaptionedWithTheTitleEac
         EXPECT_EQ(GetActiveWindow(), form1());
     }
     EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+}
+
+// The system's box grows as wide as the longest word; such a text is shown
+// in a box of the program's own, which fits the work area.
+TEST_F(CalculatorWindows, AnErrorBoxForAnOperandTooLongForTheScreenFitsTheWorkArea)
+{
+    for (std::size_t length : {20U, 1500U, 8000U}) {
+        const std::wstring operand(length, L'a');
+        SetWindowTextW(handleOf(Form1->Edit1), operand.c_str());
+        const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button1)); });
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.caption, L"Mytool");
+        EXPECT_EQ(seen.text, L"'" + operand + L"' is not a valid floating point value.");
+        EXPECT_EQ(seen.button, L"OK");
+        EXPECT_TRUE(seen.textShown) << length;
+        EXPECT_FALSE(seen.mainWindowEnabled);
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        EXPECT_GE(seen.place.left, work.left) << length;
+        EXPECT_LE(seen.place.right, work.right) << length;
+        EXPECT_LE(seen.place.bottom, work.bottom) << length;
+        EXPECT_TRUE(IsWindowEnabled(form1()));
+    }
 }
 
 TEST_F(CalculatorWindows, ARejectedOperandShowsItsMessage)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "form_window.h"
+#include "scroll_position.h"
 
 namespace forms {
 
@@ -52,34 +53,7 @@ void FormWindow::scroll(int bar, WORD request)
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(handle_, bar, &info);
-    int position = info.nPos;
-    const int page = static_cast<int>(info.nPage);
-    switch (request) {
-    case SB_LINEUP:
-        position -= kLineStep;
-        break;
-    case SB_LINEDOWN:
-        position += kLineStep;
-        break;
-    case SB_PAGEUP:
-        position -= page;
-        break;
-    case SB_PAGEDOWN:
-        position += page;
-        break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        position = info.nTrackPos;
-        break;
-    case SB_TOP:
-        position = 0;
-        break;
-    case SB_BOTTOM:
-        position = info.nMax;
-        break;
-    default:
-        break;
-    }
+    const int position = requestedScrollPosition(info, request, kLineStep);
     info.fMask = SIF_POS;
     info.nPos = position;
     SetScrollInfo(handle_, bar, &info, TRUE);

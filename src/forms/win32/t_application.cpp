@@ -2,6 +2,7 @@
 
 #include "application_title.h"
 #include "disabled_windows.h"
+#include "error_box.h"
 #include "error_text.h"
 #include "failure_class.h"
 #include "form_window.h"
@@ -244,7 +245,7 @@ void TApplication::showException(const std::exception &failure)
     HWND active = GetActiveWindow();
     {
         const DisabledWindows modality(nullptr);
-        MessageBoxW(toolkit_->window, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+        showErrorBox(toolkit_->window, active, caption, text);
     }
     if (active && IsWindow(active))
         SetActiveWindow(active);
