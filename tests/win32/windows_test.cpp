@@ -605,6 +605,70 @@ TEST_F(CalculatorWindows, ControlsAreScaledByTheMeasuredTextHeightAndScrollWhere
     EXPECT_LE(button2.right, client.right);
 }
 
+// Points the prefix's web addresses at url_recorder.exe beside this program,
+// which logs each address it is given to `log`.
+void recordWebAddressesTo(const std::wstring &log)
+{
+    std::wstring recorder(MAX_PATH, L'\0');
+    recorder.resize(GetModuleFileNameW(nullptr, recorder.data(), MAX_PATH));
+    recorder = recorder.substr(0, recorder.find_last_of(L'\\') + 1) + L"url_recorder.exe";
+    const std::wstring command = L"\"" + recorder + L"\" \"" + log + L"\" \"%1\"";
+    for (const wchar_t *scheme : {L"http", L"https"}) {
+        const std::wstring key = std::wstring(scheme) + L"\\shell\\open";
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, (key + L"\\ddeexec").c_str());
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\command").c_str(), nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    }
+}
+
+std::vector<std::string> linesOf(const std::wstring &file)
+{
+    std::vector<std::string> lines;
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return lines;
+    std::string content(4096, '\0');
+    DWORD read = 0;
+    ReadFile(handle, content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+    CloseHandle(handle);
+    content.resize(read);
+    std::size_t start = 0;
+    for (std::size_t end; (end = content.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(content.substr(start, end - start));
+    return lines;
+}
+
+void clickWithMouse(HWND control)
+{
+    SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(control, WM_LBUTTONUP, 0, 0);
+}
+
+TEST_F(CalculatorWindows, EachClickOnTheLinkAsksTheShellToOpenTheAddressWithItsScheme)
+{
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring log = std::wstring(folder) + L"vychislon-links-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+    DeleteFileW(log.c_str());
+    recordWebAddressesTo(log);
+
+    clickWithMouse(handleOf(Form1->Label2));
+    clickWithMouse(handleOf(Form1->Label2));
+    EXPECT_EQ(findMessageBox(), nullptr);
+    // The shell starts the handler and returns; each request ends up in the
+    // log within the deadline.
+    const ULONGLONG deadline = GetTickCount64() + 20000;
+    while (linesOf(log).size() < 2 && GetTickCount64() < deadline) {
+        pumpMessages();
+        Sleep(50);
+    }
+    const std::vector<std::string> expected(2, "http://www.example.com");
+    EXPECT_EQ(linesOf(log), expected);
+    EXPECT_EQ(textOf(handleOf(Form1->Label2)), L"www.example.com");
+    DeleteFileW(log.c_str());
+}
+
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)
 {
     const struct {
