@@ -391,6 +391,51 @@ TEST_F(CalculatorWindows, TabVisitsTheTabStopsInOrderAndOnlyTheCheckedRadioButto
     EXPECT_EQ(visited, expected);
 }
 
+TEST_F(CalculatorWindows, TheArrowsMoveWithinTheRadioGroupAndCheckTheButtonReached)
+{
+    SetFocus(handleOf(Form1->RadioButton1));
+    PostMessageW(handleOf(Form1->RadioButton1), WM_KEYDOWN, VK_DOWN, 0);
+    pumpMessages();
+    EXPECT_EQ(GetFocus(), handleOf(Form1->RadioButton2));
+    EXPECT_TRUE(checked(handleOf(Form1->RadioButton2)));
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton1)));
+    PostMessageW(handleOf(Form1->RadioButton2), WM_KEYDOWN, VK_UP, 0);
+    pumpMessages();
+    EXPECT_EQ(GetFocus(), handleOf(Form1->RadioButton1));
+    EXPECT_TRUE(checked(handleOf(Form1->RadioButton1)));
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton2)));
+}
+
+TEST_F(CalculatorWindows, InTheAboutWindowTheButtonEnterSpaceAndEscDoNothing)
+{
+    HWND about = Form2->peer()->handle();
+    HWND button = handleOf(Form2->BitBtn1);
+    int step = 0;
+    bool focusOnButton = false;
+    bool stayedOpen = false;
+    ModalWatcher watcher([&] {
+        if (!IsWindowVisible(about))
+            return false;
+        switch (step++) {
+        case 0:
+            focusOnButton = GetFocus() == button;
+            click(button);
+            for (WPARAM key : {WPARAM{VK_RETURN}, WPARAM{VK_SPACE}, WPARAM{VK_ESCAPE}})
+                PostMessageW(GetFocus(), WM_KEYDOWN, key, 0);
+            return false;
+        default:
+            stayedOpen = IsWindowVisible(about) && Form2->ModalResult() == 0;
+            PostMessageW(about, WM_CLOSE, 0, 0);
+            return true;
+        }
+    });
+    chooseMenuItem(helpMenu(), 0);
+    EXPECT_TRUE(watcher.done());
+    EXPECT_TRUE(focusOnButton);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(GetActiveWindow(), form1());
+}
+
 TEST_F(CalculatorWindows, EnterAndEscInAnOperandFieldPressNoButton)
 {
     type(handleOf(Form1->Edit1), L"2");
