@@ -101,7 +101,8 @@ std::vector<std::wstring> listLines(HWND list)
     std::vector<std::wstring> lines;
     const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT line = 0; line < count; ++line) {
-        std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0)) + 1, L'\0');
+        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
         text.resize(static_cast<std::size_t>(
             SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
         lines.push_back(text);
@@ -694,7 +695,8 @@ TEST_F(CalculatorWindows, EachClickOnTheLinkAsksTheShellToOpenTheAddressWithItsS
 {
     wchar_t folder[MAX_PATH];
     GetTempPathW(MAX_PATH, folder);
-    const std::wstring log = std::wstring(folder) + L"vychislon-links-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+    const std::wstring log =
+        std::wstring(folder) + L"vychislon-links-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
     DeleteFileW(log.c_str());
     recordWebAddressesTo(log);
 

@@ -190,8 +190,9 @@ void TApplication::showException(const std::exception &failure)
 
 void TApplication::showStartupFailure(const std::exception &failure)
 {
-    ErrorBox box(QStringLiteral("Application Error"),
-                 QString::fromStdString(failureClassName(failure)) + QStringLiteral(": ") + QString::fromUtf8(failureMessage(failure)), nullptr);
+    const QString text = QString::fromStdString(failureClassName(failure)) + QStringLiteral(": ") +
+                         QString::fromUtf8(failureMessage(failure));
+    ErrorBox box(QStringLiteral("Application Error"), text, nullptr);
     box.exec();
 }
 

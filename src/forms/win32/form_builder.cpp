@@ -95,12 +95,15 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
 
     RECT place = scaledBounds(control.bounds, scale_);
     const int lineHeight = control.lineHeight > 0 ? scaled(control.lineHeight, scale_) : 0;
-    if (control.kind == ControlKind::TComboBox)  // the window's height includes the drop-down part
-        place.bottom += (control.dropDownCount > 0 ? control.dropDownCount : 8) * (lineHeight > 0 ? lineHeight : 16) + 2;
+    // A drop-down list's window is as high as its field and its drop-down part.
+    if (control.kind == ControlKind::TComboBox) {
+        const int lines = control.dropDownCount > 0 ? control.dropDownCount : 8;
+        place.bottom += lines * (lineHeight > 0 ? lineHeight : 16) + 2;
+    }
 
     const UINT id = kFirstControlId + static_cast<UINT>(index);
-    HWND child = CreateWindowExW(extendedStyle, className, toWide(control.caption).c_str(), style, place.left, place.top,
-                                 place.right - place.left, place.bottom - place.top, handle_,
+    HWND child = CreateWindowExW(extendedStyle, className, toWide(control.caption).c_str(), style, place.left,
+                                 place.top, place.right - place.left, place.bottom - place.top, handle_,
                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr),
                                  nullptr);
     if (!child)
