@@ -15,6 +15,6 @@ cmake -S . -B build-windows/linux -G Ninja -DVYCHISLON_GUI=OFF -DBUILD_TESTING=O
     -DVYCHISLON_BENCHMARKS=OFF >/dev/null
 cmake --build build-windows/linux --target calc-batch
 
-cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64-posix.cmake \
+cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64-posix.cmake -DVYCHISLON_GUI=ON \
     -DVYCHISLON_WERROR=ON -DVYCHISLON_LINUX_CALC_BATCH="$PWD/build-windows/linux/src/batch/calc-batch" >/dev/null
 cmake --build build-windows
