@@ -1,11 +1,8 @@
 #include "handler.h"
 
-#include <exception>
-
 #include "button_widget.h"
 #include "label_widget.h"
 #include "menu_peers.h"
-#include "t_application.h"
 
 namespace forms {
 
@@ -14,13 +11,7 @@ namespace {
 template <class Source, class Signal>
 void connectCatching(Source *source, Signal signal, TObject *sender, std::function<void(TObject *)> handler)
 {
-    QObject::connect(source, signal, source, [sender, handler = std::move(handler)] {
-        try {
-            handler(sender);
-        } catch (const std::exception &failure) {
-            Application->showException(failure);
-        }
-    });
+    QObject::connect(source, signal, source, catchingClick(sender, std::move(handler)));
 }
 
 }  // namespace

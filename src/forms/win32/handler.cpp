@@ -1,25 +1,15 @@
 #include "handler.h"
 
-#include <exception>
-
 #include "control_peers.h"
-#include "t_application.h"
 
 namespace forms {
 
 namespace {
 
-// A failure must not cross the system's window procedures, so it is caught
-// here, the one place, and goes to the error display.
+// A failure must not cross the system's window procedures.
 void setCatchingClick(ClickTarget *target, TObject *sender, std::function<void(TObject *)> handler)
 {
-    target->click = [sender, handler = std::move(handler)] {
-        try {
-            handler(sender);
-        } catch (const std::exception &failure) {
-            Application->showException(failure);
-        }
-    };
+    target->click = catchingClick(sender, std::move(handler));
 }
 
 }  // namespace
