@@ -5,9 +5,7 @@
 #include <QBitmap>
 #include <QWindow>
 
-#include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "calculator_fixture.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "user_input.h"
@@ -43,18 +41,19 @@ private slots:
     void mainWindowTakesNoInputMeanwhile();
     void comesBackWhereAndAsItWasLeft();
     void applicationIconHasItsMask();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestAboutWindow::init()
 {
-    CreateForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    windows.showMainWindow();
 }
 
 void TestAboutWindow::cleanup()
 {
-    forms::Application->DestroyForms();
+    windows.destroyWindows();
 }
 
 void TestAboutWindow::firstShowingAsDescribed()
@@ -166,11 +165,6 @@ void TestAboutWindow::applicationIconHasItsMask()
     QCOMPARE(Form2->windowIcon().cacheKey(), icon.cacheKey());
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    TestAboutWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestAboutWindow)
 
 #include "tst_about_window.moc"

@@ -10,12 +10,10 @@
 #include <QWindow>
 
 #include "calculation.h"
+#include "calculator_fixture.h"
 #include "system_colours.h"
 #include "error_box_catcher.h"
 #include "form1_description.h"
-#include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
 #include "user_input.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -109,23 +107,19 @@ private slots:
     void linkOpensTheAuthorsAddressOncePerClick();
     void everyWayOfClosingEndsTheLoopWithZero_data();
     void everyWayOfClosingEndsTheLoopWithZero();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestMainWindow::init()
 {
-    // The tests type full stops whatever the regional settings of the run.
-    forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
-    CreateForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    windows.showMainWindow();
 }
 
 void TestMainWindow::cleanup()
 {
-    forms::Application->DestroyForms();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(
-        QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-        [](const QWidget *w) { return w->isVisible(); }));
+    windows.destroyWindows();
 }
 
 void TestMainWindow::startsAsDescribed()
@@ -676,15 +670,10 @@ void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero()
         QVERIFY(!Form2->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     });
-    QCOMPARE(forms::Application->Run(forms::kShowDefault), 0);
+    QCOMPARE(windows.runTheLoop(), 0);
     QCOMPARE(forms::Application->MainForm(), nullptr);
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestMainWindow)
 
 #include "tst_main_window.moc"

@@ -9,9 +9,7 @@
 #include <QAccessible>
 #include <QProcess>
 
-#include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "calculator_fixture.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -47,23 +45,19 @@ private slots:
     void radioGroupTakesClicksPastTheCaptions();
     void checkBoxTakesAClickPastItsCaption();
     void keypadDecimalKeyTypesTheSeparator();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestRealClicks::init()
 {
-    CreateForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    // No window manager activates it on this server.
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    Form1->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    windows.showMainWindow();
 }
 
 void TestRealClicks::cleanup()
 {
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    forms::Application->DestroyForms();
+    windows.destroyWindows();
 }
 
 void TestRealClicks::radioGroupTakesClicksPastTheCaptions()
@@ -108,11 +102,6 @@ void TestRealClicks::keypadDecimalKeyTypesTheSeparator()
     QTRY_COMPARE(Form1->Edit1->Text(), QStringLiteral("1,5"));
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    TestRealClicks test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestRealClicks)
 
 #include "tst_real_clicks.moc"

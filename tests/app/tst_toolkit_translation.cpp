@@ -6,8 +6,7 @@
 
 #include <QMenu>
 
-#include "create_forms.h"
-#include "t_application.h"
+#include "calculator_fixture.h"
 #include "toolkit_translation.h"
 #include "unit1.h"
 
@@ -46,6 +45,9 @@ private slots:
     void startsInTheUsersLanguage();
     void followsTheLanguage_data();
     void followsTheLanguage();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestToolkitTranslation::initTestCase()
@@ -56,12 +58,12 @@ void TestToolkitTranslation::initTestCase()
 
 void TestToolkitTranslation::init()
 {
-    CreateForms(*forms::Application);
+    windows.createWindows();
 }
 
 void TestToolkitTranslation::cleanup()
 {
-    forms::Application->DestroyForms();
+    windows.destroyWindows();
 }
 
 void TestToolkitTranslation::startsInTheUsersLanguage()
@@ -91,11 +93,6 @@ void TestToolkitTranslation::followsTheLanguage()
     QCOMPARE(editingMenuOfEdit1(), texts);
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    TestToolkitTranslation test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestToolkitTranslation)
 
 #include "tst_toolkit_translation.moc"

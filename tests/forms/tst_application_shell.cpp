@@ -9,6 +9,7 @@
 #include "error_box_catcher.h"
 #include "failures.h"
 #include "t_application.h"
+#include "window_guard.h"
 
 namespace shell_test {
 
@@ -25,10 +26,20 @@ Q_DECLARE_METATYPE(Failure)
 class TestApplicationShell : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void toolkitSeesOnlyTheProgramsName();
     void startupFailureNamesItsClass_data();
     void startupFailureNamesItsClass();
+
+private:
+    testing_support::ModalWindowCloser closer;
 };
+
+void TestApplicationShell::cleanup()
+{
+    testing_support::verifyNoOtherWindowVisible();
+}
 
 void TestApplicationShell::toolkitSeesOnlyTheProgramsName()
 {

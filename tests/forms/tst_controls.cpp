@@ -23,6 +23,7 @@
 #include "t_list_box.h"
 #include "t_radio_button.h"
 #include "user_input.h"
+#include "window_guard.h"
 
 namespace {
 
@@ -59,6 +60,8 @@ public:
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void labelFitsItsTextOnOneLine();
     void labelWrapsAtBlanksAndCentres();
     void editHasNoLengthLimitAndSelectsAllOnTab();
@@ -73,7 +76,15 @@ private slots:
     void scrollBarsWhenSmallerThanTheControls();
     void contextMenuPlaces();
     void closingAModalWindowOnlySetsTheResult();
+
+private:
+    testing_support::ModalWindowCloser closer;
 };
+
+void TestControls::cleanup()
+{
+    testing_support::verifyNoOtherWindowVisible();
+}
 
 void TestControls::labelFitsItsTextOnOneLine()
 {
