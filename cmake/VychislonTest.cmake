@@ -1,13 +1,29 @@
-find_package(GTest REQUIRED)
+if(CMAKE_CROSSCOMPILING)
+    # Debian packages GoogleTest built for Linux only, and its sources, which
+    # build for any target (and name their targets GTest::gtest, ...).
+    set(BUILD_GMOCK OFF)
+    set(INSTALL_GTEST OFF)
+    add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    include(${CMAKE_CURRENT_LIST_DIR}/WineTests.cmake)
+else()
+    find_package(GTest REQUIRED)
+endif()
 include(GoogleTest)
 
 # vychislon_gtest(NAME SOURCES ... LIBRARIES ...): one GoogleTest executable,
-# its cases registered with CTest one by one.
+# its cases registered with CTest one by one. A cross-built one is one CTest
+# test: listing its cases would run it under Wine while building.
 function(vychislon_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    if(CMAKE_CROSSCOMPILING)
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+        vychislon_under_wine(${name})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    endif()
 endfunction()
 
 # vychislon_qtest(NAME SOURCES ... LIBRARIES ... [REAL_DISPLAY]): one Qt Test

@@ -2,6 +2,8 @@
 # Installs whatever Debian packages the build and the tests need and are not
 # yet installed (through sudo when not run as root). Idempotent and quiet
 # when nothing is missing.
+#   setup.sh            the Linux build and its tests
+#   setup.sh windows    that, and the cross-build for Windows with its tests under Wine
 set -euo pipefail
 
 packages=(
@@ -25,6 +27,16 @@ packages=(
     # Qt's own texts (the fields' editing menu) in the user's language
     qt6-translations-l10n
 )
+windows_packages=(
+    # the static cross-compiler with the complete C++ library, GoogleTest's
+    # sources to cross-build it, and Wine to run what it builds
+    g++-mingw-w64-x86-64-posix googletest wine wine64
+)
+case "${1:-}" in
+    '') ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 [windows]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

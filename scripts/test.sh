@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up the machine, builds everything and runs the whole suite: the
 # fuzzer for a bounded time, every test under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and every test in the release build last.
+# UndefinedBehaviorSanitizer, every test in the release build, and then the
+# Windows programs cross-built and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -39,3 +40,7 @@ echo "== tests"
 cmake -S . -B build -G Ninja >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Windows: cross-built with mingw-w64, tests under Wine"
+scripts/build-windows.sh
+ctest --test-dir build-windows --output-on-failure -j "$jobs"

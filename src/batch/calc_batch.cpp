@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "batch_fields.h"
+#include "binary_stdio.h"
 #include "block_writer.h"
 #include "calculation.h"
 #include "fpu_settings.h"
@@ -85,6 +86,7 @@ const char *answerLines(batch::LineReader &input, batch::BlockWriter &output, un
 int main()
 {
     calc::establishFloatingPointSettings();
+    batch::setBinaryStdio();
     unsigned long lineNumber = 0;
     try {
         batch::BlockWriter output(STDOUT_FILENO);

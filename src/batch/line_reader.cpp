@@ -4,21 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <poll.h>
 #include <system_error>
 #include <unistd.h>
+
+#include "input_ready.h"
 
 namespace batch {
 
 namespace {
 
 constexpr std::size_t kFirstCapacity = 64 * 1024;
-
-bool nothingReady(int fd)
-{
-    pollfd input{fd, POLLIN, 0};
-    return ::poll(&input, 1, 0) == 0;
-}
 
 }  // namespace
 
@@ -76,7 +71,7 @@ void LineReader::readMore()
     begin_ = 0;
     end_ = unread;
 
-    if (nothingReady(fd_))
+    if (!inputReady(fd_))
         output_.flush();
     ssize_t result;
     do {

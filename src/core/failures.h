@@ -6,8 +6,11 @@
 namespace calc {
 
 // The failures a calculation can end with. Each carries the exact message the
-// user is shown; className() names the class for reports that show it (the
-// start-up report and the batch driver), never the ordinary error box.
+// user is shown, as a counted string: message() is the whole of it, a NUL
+// from an operand included, while what() ends at such a NUL and serves only
+// code that knows no more than std::exception. className() names the class
+// for reports that show it (the start-up report and the batch driver), never
+// the ordinary error box.
 class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}

@@ -3,78 +3,132 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <cmath>
+
+#include "message_view.h"
 
 namespace forms {
 
 namespace {
 
-// Longer texts go into the scrolling area; a label would lay out every line
-// of them, taking seconds and growing past the screen.
-constexpr qsizetype kLongText = 1000;
+// The room a window manager's frame and title bar may take beyond the box's
+// own size: the frame is known only once the box is on the screen.
+constexpr QSize kFrameAllowance(16, 48);
+// Lines longer than this many average characters are hard to follow.
+constexpr int kReadableCharacters = 80;
+// Pixels a glyph may reach past its advance at a line's end.
+constexpr int kOverhang = 2;
 
-QAccessibleInterface *alertFactory(const QString &className, QObject *object)
+// The message reads as a label, whole, however long it is.
+class MessageAccessible : public QAccessibleWidget {
+public:
+    explicit MessageAccessible(MessageView *view) : QAccessibleWidget(view, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const MessageView *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("forms::ErrorBox") && object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+    if (className == QLatin1String("forms::MessageView") && object->isWidgetType())
+        return new MessageAccessible(static_cast<MessageView *>(object));
     return nullptr;
 }
+
+// A screen reader announces the alert with its description: the message's
+// beginning is enough for that; the label holds the whole of it.
+constexpr qsizetype kAnnouncedLength = 1000;
 
 }  // namespace
 
 ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
-    : QDialog(owner), text_(text)
+    : QDialog(owner), message_(new MessageView(text))
 {
-    static const bool alertRole = (QAccessible::installFactory(alertFactory), true);
-    (void)alertRole;
+    static const bool accessibleRoles = (QAccessible::installFactory(accessibleFactory), true);
+    (void)accessibleRoles;
 
     setWindowTitle(caption);
     setWindowModality(Qt::ApplicationModal);
     setAccessibleName(caption);
-    setAccessibleDescription(text.left(kLongText));
+    setAccessibleDescription(text.left(kAnnouncedLength));
+    message_->setObjectName("message");
 
     auto *icon = new QLabel;
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    QWidget *message;
-    if (text.size() <= kLongText) {
-        auto *label = new QLabel(text);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // One line where it fits; wrapped at a readable width beyond that.
-        label->setMinimumWidth(std::min(label->fontMetrics().horizontalAdvance(text), 420));
-        message = label;
-    } else {
-        auto *area = new QPlainTextEdit(text);
-        area->setReadOnly(true);
-        area->setAccessibleName(caption);
-        area->setMinimumSize(480, 240);
-        message = area;
-    }
-    message->setObjectName("message");
-
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->setCenterButtons(true);
-    buttons->button(QDialogButtonBox::Ok)->setIcon(QIcon());
+    QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+    ok->setIcon(QIcon());
+    ok->setDefault(true);  // Enter closes the box also after a click in the text
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *row = new QHBoxLayout;
-    row->addWidget(icon);
+    row->addWidget(icon, 0, Qt::AlignTop);
     row->addSpacing(8);
-    row->addWidget(message, 1);
+    // A short message stands level with the icon's middle.
+    message_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    row->addWidget(message_, 0, Qt::AlignVCenter);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    fitToScreen(owner);
+    ok->setFocus();
+}
+
+void ErrorBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Copy)
+        message_->copy();
+    else if (event == QKeySequence::SelectAll)
+        message_->selectAll();
+    else
+        QDialog::keyPressEvent(event);
+}
+
+QString ErrorBox::text() const
+{
+    return message_->text();
+}
+
+// The text's width is the readable one, or what the screen leaves beside the
+// icon, the margins and a scroll bar; its height what the screen leaves above
+// the button row.
+void ErrorBox::fitToScreen(QWidget *owner)
+{
+    const QScreen *screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen->availableGeometry().size() - kFrameAllowance;
+
+    const QSize probe(1000, 1000);  // wider than the button row, taller than the icon
+    message_->setPreferredSize(probe);
+    const QSize besideText = layout()->totalSizeHint() - probe;
+
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, message_);
+    const int readable = message_->fontMetrics().averageCharWidth() * kReadableCharacters;
+    const int widthLimit = std::min(readable, available.width() - besideText.width() - scrollBar - kOverhang);
+    message_->breakLines(std::max(1, widthLimit));
+
+    const qsizetype lines = message_->lines().count();
+    const qsizetype fitting = std::max(1, (available.height() - besideText.height()) / message_->lineHeight());
+    const int width = int(std::ceil(message_->lines().widest)) + kOverhang + (lines > fitting ? scrollBar : 0);
+    message_->setPreferredSize(QSize(width, int(std::min(lines, fitting)) * message_->lineHeight()));
 }
 
 }  // namespace forms

@@ -2,24 +2,34 @@
 
 #include <QDialog>
 
-class QLabel;
-
 namespace forms {
 
+class MessageView;
+
 // The error display's box: the critical icon, the text and one OK button.
-// A text of any length keeps the box within the screen: up to a few lines it
-// stands as a label, beyond that in a scrolling read-only text area, so the
-// whole message is still there and OK stays in reach. Screen readers meet
-// it as an alert.
+// It never grows past the available area of the screen it is shown on (the
+// screen of its owner): the text breaks at blanks, and inside a word where
+// it must, at a readable width; lines beyond the screen's height scroll. The
+// whole message is always there, selectable with the mouse; Ctrl+A selects
+// it all and Ctrl+C copies the selection, or the whole message when nothing
+// is selected, wherever the focus is in the box. A message of
+// megabytes comes up as fast as a short one. Screen readers meet the box as
+// an alert and its text as a label.
 class ErrorBox : public QDialog {
     Q_OBJECT
 public:
     ErrorBox(const QString &caption, const QString &text, QWidget *owner);
 
-    QString text() const { return text_; }
+    QString text() const;
+    MessageView *message() const { return message_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QString text_;
+    void fitToScreen(QWidget *owner);
+
+    MessageView *message_;
 };
 
 }  // namespace forms

@@ -2,11 +2,15 @@
 
 namespace forms {
 
-QString errorBoxText(const QString &message)
+std::string errorBoxText(std::string_view message)
 {
-    if (!message.isEmpty() && message.back() > u'.')
-        return message + u'.';
-    return message;
+    const bool addFullStop = !message.empty() && static_cast<unsigned char>(message.back()) > '.';
+    std::string shown;
+    shown.reserve(message.size() + 1);  // one allocation, whatever the message's length
+    shown = message;
+    if (addFullStop)
+        shown += '.';
+    return shown;
 }
 
 }  // namespace forms

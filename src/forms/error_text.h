@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 
 namespace forms {
 
@@ -8,6 +9,9 @@ namespace forms {
 // when the last character comes after the full stop in the character table
 // (a letter, a digit, ":", "?"), not after ".", "!", ",", "-", ")", "'", a
 // blank or any other character at or below it; an empty message stays empty.
-QString errorBoxText(const QString &message);
+// The message is UTF-8 and counted, so a NUL inside it is just a character;
+// the last byte of a character beyond ASCII lies above the full stop, as
+// that character does.
+std::string errorBoxText(std::string_view message);
 
 }  // namespace forms

@@ -21,9 +21,13 @@ TApplication *Application = nullptr;
 
 namespace {
 
-QString messageOf(const std::exception &failure)
+// The message is a counted string: a NUL in an operand is part of it, where
+// what() would end it there.
+std::string_view messageOf(const std::exception &failure)
 {
-    return QString::fromUtf8(failure.what());
+    if (const auto *known = dynamic_cast<const calc::Exception *>(&failure))
+        return known->message();
+    return failure.what();
 }
 
 }  // namespace
@@ -135,7 +139,7 @@ void TApplication::ShowException(const std::exception &failure)
         popup->close();
 
     const QPointer<QWidget> active = QApplication::activeWindow();
-    ErrorBox box(title_, errorBoxText(messageOf(failure)), active ? active.data() : mainForm_);
+    ErrorBox box(title_, QString::fromStdString(errorBoxText(messageOf(failure))), active ? active.data() : mainForm_);
     box.setWindowTitle(literalWindowTitle(title_));
     box.exec();
     if (active)
@@ -145,7 +149,7 @@ void TApplication::ShowException(const std::exception &failure)
 void TApplication::ShowStartupFailure(const std::exception &failure)
 {
     ErrorBox box(QStringLiteral("Application Error"),
-                 failureClassName(failure) + QStringLiteral(": ") + messageOf(failure), nullptr);
+                 failureClassName(failure) + QStringLiteral(": ") + QString::fromUtf8(messageOf(failure)), nullptr);
     box.exec();
 }
 

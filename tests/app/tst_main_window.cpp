@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "application_font.h"
 #include "calculation.h"
 #include "calculator_fixture.h"
 #include "system_colours.h"
@@ -94,6 +95,10 @@ private slots:
     void failuresShowOneBoxAndChangeNothing();
     void theWindowTakesNoInputWhileTheBoxIsUp();
     void longMessagesKeepTheBoxOnTheScreen();
+    void shortMessagesTakeOneLine_data();
+    void shortMessagesTakeOneLine();
+    void theWholeOperandIsShown_data();
+    void theWholeOperandIsShown();
     void noItemSelectedMeansNothingHappens();
     void enterAndEscapePressNothing();
     void aLongResultWidensTheLabelOnOneLine();
@@ -466,6 +471,64 @@ void TestMainWindow::longMessagesKeepTheBoxOnTheScreen()
         operand += QStringLiteral("1234 ");
     Form1->Edit1->setText(operand);
     const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); });
+    QCOMPARE(box.count, 1);
+    QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
+    const QSize screen = Form1->screen()->availableSize();
+    QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
+             qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
+}
+
+void TestMainWindow::shortMessagesTakeOneLine_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("radio");
+    QTest::addColumn<int>("fontPixels");
+    // The first failure most users meet, an empty field, and others as short,
+    // in the fonts of common desktops: a word wrap that measures the text one
+    // way and lays it out another breaks such a line needlessly.
+    for (const int pixels : {9, 11, 12, 13, 14, 16}) {
+        QTest::addRow("empty field, %d px", pixels) << "" << "1" << 1 << pixels;
+        QTest::addRow("abc, %d px", pixels) << "abc" << "1" << 1 << pixels;
+        QTest::addRow("zero divide, %d px", pixels) << "1" << "0" << 4 << pixels;
+    }
+}
+
+void TestMainWindow::shortMessagesTakeOneLine()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(int, radio);
+    QFETCH(int, fontPixels);
+    QTest::mouseClick(radioButton(radio), Qt::LeftButton);
+    enterOperands(first, second);
+    const testing_support::ApplicationFont dejaVu(fontPixels);
+    const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); });
+    QCOMPARE(box.count, 1);
+    QVERIFY2(box.messageWidth >= box.oneLineWidth,
+             qPrintable(QStringLiteral("%1 px wide for a line of %2 px").arg(box.messageWidth).arg(box.oneLineWidth)));
+}
+
+void TestMainWindow::theWholeOperandIsShown_data()
+{
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<Trigger>("trigger");
+    // A NUL would end a C string: the message must not stop there.
+    QTest::newRow("NUL inside") << QString("1") + QChar(0) + "2" << Trigger::Button1;
+    QTest::newRow("NUL at the start") << QString(QChar(0)) << Trigger::Button2;
+    // Without blanks the text must break inside the word to stay on the screen.
+    QTest::newRow("960 letters") << QString(960, u'W') << Trigger::Button1;
+    QTest::newRow("100,000 letters and a NUL") << QString(50000, u'x') + QChar(0) + QString(49999, u'y')
+                                               << Trigger::Button2;
+}
+
+void TestMainWindow::theWholeOperandIsShown()
+{
+    QFETCH(QString, operand);
+    QFETCH(Trigger, trigger);
+    Form1->Edit1->setText(operand);
+    retype(Form1->Edit2, "1");
+    const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
     QCOMPARE(box.count, 1);
     QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
     const QSize screen = Form1->screen()->availableSize();

@@ -7,3 +7,5 @@ add_library(vychislon_exact_reference STATIC
     ${CMAKE_CURRENT_LIST_DIR}/exact_calculation.cpp)
 target_include_directories(vychislon_exact_reference PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(vychislon_exact_reference PUBLIC vychislon_core ${GMPXX_LIBRARY} ${GMP_LIBRARY})
+# Tests that also hold the core against the reference look for this.
+target_compile_definitions(vychislon_exact_reference PUBLIC VYCHISLON_EXACT_REFERENCE)

@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "calculation.h"
-#include "exact_calculation.h"
 #include "fpu_settings.h"
+#ifdef VYCHISLON_EXACT_REFERENCE
+#include "exact_calculation.h"
+#endif
 
 namespace {
 
@@ -51,10 +53,13 @@ protected:
         for (const Case &c : cases) {
             SCOPED_TRACE(std::string("'") + c.first + "' and '" + c.second + "'");
             EXPECT_EQ(outcome(c), expectation(c));
+#ifdef VYCHISLON_EXACT_REFERENCE
             // The fuzzer compares the core with the exact reference, so the
-            // reference must meet every one of these cases too.
+            // reference must meet every one of these cases too. (Where there
+            // is no GMP, as for Windows, only the core is checked.)
             EXPECT_EQ(reference::calculate(c.first, c.second, c.operation, calc::decimalSeparator()), expectation(c))
                 << "the exact reference";
+#endif
         }
     }
 };

@@ -122,13 +122,16 @@ void TestShellRules::fullStop_data()
     QTest::newRow("double quote") << "\"" << "\"";
     QTest::newRow("slash, just above the full stop") << "a/" << "a/.";
     QTest::newRow("empty") << "" << "";
+    // A NUL is a character like any other, not the message's end.
+    QTest::newRow("NUL inside") << QString("'1") + QChar(0) + "2' is not" << QString("'1") + QChar(0) + "2' is not.";
+    QTest::newRow("NUL last") << QString("a") + QChar(0) << QString("a") + QChar(0);
 }
 
 void TestShellRules::fullStop()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(forms::errorBoxText(message), shown);
+    QCOMPARE(QString::fromStdString(forms::errorBoxText(message.toStdString())), shown);
 }
 
 QTEST_MAIN(TestShellRules)

@@ -20,6 +20,8 @@ struct SeenBox {
     int buttons = 0;
     bool hasIcon = false;
     QSize size;
+    int messageWidth = 0;    // of the part that shows the text
+    qreal oneLineWidth = 0;  // the text would take on one line in that part's font, as laid out
 };
 
 // Runs an action that may open error boxes and closes each one from inside
@@ -42,6 +44,9 @@ inline SeenBox catchErrorBoxes(const std::function<void()> &action, const std::f
             for (const QLabel *label : box->findChildren<QLabel *>())
                 seen.hasIcon = seen.hasIcon || !label->pixmap().isNull();
             seen.size = box->size();
+            const auto *message = box->findChild<QWidget *>("message");
+            seen.messageWidth = message->width();
+            seen.oneLineWidth = QFontMetricsF(message->font()).horizontalAdvance(seen.text);
             if (whileOpen)
                 whileOpen();
         }

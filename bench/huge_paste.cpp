@@ -1,0 +1,103 @@
+// What a huge operand pasted into Edit1 costs: the paste (Ctrl+V from the
+// clipboard) and then the first Calculate by the way named, in milliseconds
+// and in the growth of the process's peak memory. One case per run, since the
+// peak only ever grows: huge_paste.sh runs the whole table.
+//
+//   bench_huge_paste MEGABYTES valid|invalid radio|list
+//
+// A valid operand is "0.", zeros and "1" (it reads as zero); an invalid one
+// letters without blanks.
+#include <QApplication>
+#include <QClipboard>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
+
+#include "create_forms.h"
+#include "start_show_command.h"
+#include "t_application.h"
+#include "unit1.h"
+
+namespace {
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// Presses OK on any error box as soon as it is up, so that a failing
+// Calculate returns; the time then includes the box.
+void closeErrorBoxes(QTimer &poll)
+{
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [] {
+        QWidget *box = QApplication::activeModalWidget();
+        if (box && box->isVisible())
+            if (auto *buttons = box->findChild<QDialogButtonBox *>())
+                buttons->buttons().front()->click();
+    });
+    poll.start();
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4 || (std::strcmp(argv[2], "valid") != 0 && std::strcmp(argv[2], "invalid") != 0) ||
+        (std::strcmp(argv[3], "radio") != 0 && std::strcmp(argv[3], "list") != 0)) {
+        std::fprintf(stderr, "usage: %s MEGABYTES valid|invalid radio|list\n", argv[0]);
+        return 2;
+    }
+    const qsizetype length = static_cast<qsizetype>(std::atof(argv[1]) * 1000 * 1000);
+    const bool valid = std::strcmp(argv[2], "valid") == 0;
+    const bool radioWay = std::strcmp(argv[3], "radio") == 0;
+
+    int qtArgc = 1;
+    forms::TApplication application(qtArgc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
+    CreateForms(application);
+    application.showMainForm(forms::kShowDefault);
+    Form1->Edit2->setText(QStringLiteral("1"));
+    QApplication::processEvents();
+
+    const QString operand = valid ? QStringLiteral("0.") + QString(length - 3, u'0') + u'1' : QString(length, u'x');
+    QApplication::clipboard()->setText(operand);
+    Form1->Edit1->setFocus();
+    QApplication::processEvents();
+    const double startPeak = peakMegabytes();
+
+    QElapsedTimer clock;
+    clock.start();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(Form1->Edit1, &press);
+    QApplication::processEvents();
+    const double pasteMs = clock.nsecsElapsed() / 1e6;
+    const double pastePeak = peakMegabytes();
+    if (Form1->Edit1->Text().size() != operand.size()) {
+        std::fprintf(stderr, "the paste gave %lld characters\n", static_cast<long long>(Form1->Edit1->Text().size()));
+        return 1;
+    }
+
+    std::printf("%s MB %-7s paste %8.1f ms  +%6.0f MB", argv[1], argv[2], pasteMs, pastePeak - startPeak);
+    std::fflush(stdout);
+
+    QTimer poll;
+    closeErrorBoxes(poll);
+    clock.restart();
+    // A press takes the focus from the field before the click, as the mouse does.
+    QPushButton *calculate = radioWay ? Form1->Button1 : Form1->Button2;
+    calculate->setFocus(Qt::MouseFocusReason);
+    calculate->click();
+    QApplication::processEvents();
+    const double calculateMs = clock.nsecsElapsed() / 1e6;
+
+    std::printf("   first Calculate (%s way) %8.1f ms  +%6.0f MB\n", argv[3], calculateMs, peakMegabytes() - pastePeak);
+    application.DestroyForms();
+    return 0;
+}

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# calc-batch.exe under Wine answers as the Linux calc-batch does: the same
+# bytes on standard output, the same message on standard error (with the
+# Windows line end there, since only the data streams are binary) and the
+# same exit code, over cases generated from a fixed seed and a malformed line
+# after them; and it answers a line while its input stays open.
+#   windows_agreement_test.sh LINUX_CALC_BATCH WINE_RUN CALC_BATCH_EXE
+set -u
+linux=$1
+wine_run=$2
+windows=$3
+here=$(dirname "$0")
+seed=20261218
+count=20000
+failures=0
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+}
+
+/usr/bin/python3 "$here/generate_cases.py" "$seed" "$count" >"$scratch/cases" || exit 1
+# It stops the run, with a message naming its line.
+printf '.\tadd\t1\n' >>"$scratch/cases"
+
+timeout 120 "$linux" <"$scratch/cases" >"$scratch/linux.out" 2>"$scratch/linux.err"
+echo $? >"$scratch/linux.status"
+timeout 120 "$wine_run" "$windows" <"$scratch/cases" >"$scratch/windows.out" 2>"$scratch/windows.err"
+echo $? >"$scratch/windows.status"
+
+# Cases that came to nothing but one outcome would prove little.
+for outcome in ok EConvertError EZeroDivide EInvalidOp EOverflow; do
+    grep -q "^$outcome"$'\t' "$scratch/linux.out" || fail "no case gave $outcome"
+done
+[ "$(cat "$scratch/linux.status")" = 2 ] || fail "the Linux run ended with $(cat "$scratch/linux.status"), not 2"
+cmp "$scratch/linux.out" "$scratch/windows.out" || fail "standard output differs"
+sed 's/$/\r/' "$scratch/linux.err" | cmp - "$scratch/windows.err" || fail "standard error differs"
+cmp "$scratch/linux.status" "$scratch/windows.status" || fail "the exit code differs"
+if [ "$failures" -eq 0 ]; then
+    echo "$(wc -l <"$scratch/linux.out") answers to $count cases identical:"
+    cut -f1 "$scratch/linux.out" | sort | uniq -c
+fi
+
+mkfifo "$scratch/to" "$scratch/from"
+timeout 60 "$wine_run" "$windows" <"$scratch/to" >"$scratch/from" &
+answering=$!
+exec {to}>"$scratch/to" {from}<"$scratch/from"
+printf '.\tadd\t1\t2\n' >&"$to"
+if ! IFS= read -r -t 60 answer <&"$from" || [ "$answer" != $'ok\t3' ]; then
+    fail "a line answered while the input stays open: '${answer-}'"
+fi
+exec {to}>&-
+wait "$answering" || fail "the answering run ended with $?"
+exec {from}<&-
+
+if [ "$failures" -ne 0 ]; then echo "$failures Windows batch checks failed"; exit 1; fi
+echo "all Windows batch checks passed"
