@@ -13,6 +13,7 @@
 #include "application_font.h"
 #include "error_box.h"
 #include "message_view.h"
+#include "window_guard.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ QString inkOf(const QString &line)
 class TestErrorBox : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void staysOnTheScreenAndShowsEveryCharacter_data();
     void staysOnTheScreenAndShowsEveryCharacter();
     void shortMessagesTakeOneLine_data();
@@ -53,6 +56,11 @@ private slots:
     void copiesTheWholeMessage();
     void copiesWhatTheMouseSelected();
 };
+
+void TestErrorBox::cleanup()
+{
+    testing_support::verifyNoOtherWindowVisible();
+}
 
 void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter_data()
 {
