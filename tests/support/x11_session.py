@@ -10,19 +10,28 @@ from Xlib import X, protocol
 DEADLINE = 20  # seconds for any one state to be reached
 
 
-def wait_for(what, probe, deadline=DEADLINE):
-    """Polls `probe` until it returns something true; exceptions count as not yet."""
+def poll(probe, deadline=DEADLINE):
+    """Polls `probe` until it returns something true; returns that, or at the
+    deadline None and the last exception. Exceptions count as not yet."""
     end = time.monotonic() + deadline
     last_error = None
     while time.monotonic() < end:
         try:
             result = probe()
             if result:
-                return result
+                return result, None
         except Exception as error:  # the state is still being built
             last_error = error
         time.sleep(0.02)
-    raise AssertionError(f"timed out waiting for {what} ({last_error})")
+    return None, last_error
+
+
+def wait_for(what, probe, deadline=DEADLINE):
+    """Waits for a state that a test needs in order to go on: `probe`'s true result."""
+    result, last_error = poll(probe, deadline)
+    if not result:
+        raise AssertionError(f"timed out waiting for {what} ({last_error})")
+    return result
 
 
 def start_xvfb(size="1024x768x24"):
