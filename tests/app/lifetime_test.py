@@ -8,11 +8,9 @@ before the toolkit has started. A normal end closes the connection to the
 session manager; a process killed outright just loses it. Run by Debian's
 python3, which has python3-xlib."""
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
@@ -21,7 +19,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from calculator_windows import open_about, open_error_box  # noqa: E402
 from checks import Checks  # noqa: E402
 from session_manager import SessionManager  # noqa: E402
-from x11_session import DEADLINE, find_window, start_xvfb, wait_for  # noqa: E402
+from private_display import private_display  # noqa: E402
+from x11_session import DEADLINE, find_window, wait_for  # noqa: E402
 
 SIGNALS = {signal.SIGTERM: 0, signal.SIGHUP: 0, signal.SIGINT: -signal.SIGINT}
 
@@ -155,12 +154,11 @@ def ignored_signal_stays_ignored(checks, program, display_name, manager_program)
 
 def main():
     program, manager_program = (os.path.abspath(path) for path in sys.argv[1:3])
-    server, display_name = start_xvfb()
-    folder = tempfile.mkdtemp()
-    os.environ["XDG_RUNTIME_DIR"] = folder
-    os.chmod(folder, 0o700)
     checks = Checks()
-    try:
+    with private_display() as env:
+        # Every program of the run starts on it, with its bus and runtime folder.
+        os.environ.update(env)
+        display_name = env["DISPLAY"]
         for open_window, name in ((None, "no window open"), (open_about, "the About window open"),
                                   (open_error_box, "an error box open")):
             session_end(checks, program, display_name, manager_program, open_window, name)
@@ -168,10 +166,6 @@ def main():
             signal_in_the_loop(checks, program, display_name, manager_program, number)
             signal_at_start(checks, program, display_name, manager_program, number)
         ignored_signal_stays_ignored(checks, program, display_name, manager_program)
-    finally:
-        shutil.rmtree(folder)
-        server.terminate()
-        server.wait()
     checks.summary()
 
 

@@ -19,7 +19,8 @@ from Xlib import X, display
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from calculator_windows import caption, open_error_box, open_popup  # noqa: E402
 from checks import Checks  # noqa: E402
-from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
+from private_display import private_display  # noqa: E402
+from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, wait_for  # noqa: E402
 
 
 def exit_by_context_menu(conn, window):
@@ -142,30 +143,28 @@ def no_display(checks, program):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    server, display_name = start_xvfb()
     folder = tempfile.mkdtemp()
-    # The program's own runtime folder, not the machine's.
-    os.environ["XDG_RUNTIME_DIR"] = os.path.join(folder, "runtime")
-    os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
     checks = Checks()
     try:
-        run_case(checks, program, display_name, "vychislon", "close")
-        run_case(checks, program, display_name, "vychislon", "sigterm")
-        run_case(checks, program, display_name, "vychislon", "context menu")
-        # The title comes from the file's own name; a copy, since the program's
-        # path resolves symbolic links. A full stop in the folder does not count.
-        os.mkdir(os.path.join(folder, "My.Apps"))
-        for name, title in (("MYTOOL.EXE", "Mytool"), ("My.Tool.exe", "My")):
-            copy = os.path.join(folder, "My.Apps", name)
-            shutil.copy(program, copy)
-            run_case(checks, copy, display_name, title, "close")
-        error_box_captions(checks, program, display_name, folder)
-        command_line_changes_nothing(checks, program, display_name, folder)
-        no_display(checks, program)
+        with private_display() as env:
+            # Every program of the run starts on it, with its bus and runtime folder.
+            os.environ.update(env)
+            display_name = env["DISPLAY"]
+            run_case(checks, program, display_name, "vychislon", "close")
+            run_case(checks, program, display_name, "vychislon", "sigterm")
+            run_case(checks, program, display_name, "vychislon", "context menu")
+            # The title comes from the file's own name; a copy, since the program's
+            # path resolves symbolic links. A full stop in the folder does not count.
+            os.mkdir(os.path.join(folder, "My.Apps"))
+            for name, title in (("MYTOOL.EXE", "Mytool"), ("My.Tool.exe", "My")):
+                copy = os.path.join(folder, "My.Apps", name)
+                shutil.copy(program, copy)
+                run_case(checks, copy, display_name, title, "close")
+            error_box_captions(checks, program, display_name, folder)
+            command_line_changes_nothing(checks, program, display_name, folder)
+            no_display(checks, program)
     finally:
         shutil.rmtree(folder)
-        server.terminate()
-        server.wait()
     checks.summary()
 
 

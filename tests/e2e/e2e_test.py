@@ -19,11 +19,12 @@ from x11_keyboard import Keyboard
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checks import Checks  # noqa: E402
-from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
+from private_display import private_display  # noqa: E402
+from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, wait_for  # noqa: E402
 
 
 def inside_session(program):
-    """Runs inside dbus-run-session, with DISPLAY set."""
+    """Runs on the private display, with its session bus."""
     import pyatspi
     from Xlib import display
 
@@ -160,19 +161,12 @@ def inside_session(program):
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
-        inside_session(sys.argv[2])
-        return
     program = shutil.which(sys.argv[1]) or os.path.abspath(sys.argv[1])
-    server, display_name = start_xvfb()
-    try:
-        env = dict(os.environ, DISPLAY=display_name)
-        code = subprocess.call(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
-                                "--inside", program], env=env)
-    finally:
-        server.terminate()
-        server.wait()
-    sys.exit(code)
+    with private_display() as env:
+        # The accessibility bus and the program's connection to it come from
+        # the environment when they start.
+        os.environ.update(env)
+        inside_session(program)
 
 
 if __name__ == "__main__":
