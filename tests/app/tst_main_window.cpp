@@ -94,7 +94,6 @@ private slots:
     void failuresShowOneBoxAndChangeNothing_data();
     void failuresShowOneBoxAndChangeNothing();
     void theWindowTakesNoInputWhileTheBoxIsUp();
-    void longMessagesKeepTheBoxOnTheScreen();
     void shortMessagesTakeOneLine_data();
     void shortMessagesTakeOneLine();
     void theWholeOperandIsShown_data();
@@ -464,20 +463,6 @@ void TestMainWindow::theWindowTakesNoInputWhileTheBoxIsUp()
     QVERIFY(Form1->RadioButton1->Checked());
 }
 
-void TestMainWindow::longMessagesKeepTheBoxOnTheScreen()
-{
-    QString operand;
-    for (int i = 0; i < 20000; ++i)
-        operand += QStringLiteral("1234 ");
-    Form1->Edit1->setText(operand);
-    const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); });
-    QCOMPARE(box.count, 1);
-    QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
-    const QSize screen = Form1->screen()->availableSize();
-    QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
-             qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
-}
-
 void TestMainWindow::shortMessagesTakeOneLine_data()
 {
     QTest::addColumn<QString>("first");
@@ -520,6 +505,8 @@ void TestMainWindow::theWholeOperandIsShown_data()
     QTest::newRow("960 letters") << QString(960, u'W') << Trigger::Button1;
     QTest::newRow("100,000 letters and a NUL") << QString(50000, u'x') + QChar(0) + QString(49999, u'y')
                                                << Trigger::Button2;
+    // A long message keeps the box on the screen.
+    QTest::newRow("100,000 characters with blanks") << QStringLiteral("1234 ").repeated(20000) << Trigger::Button1;
 }
 
 void TestMainWindow::theWholeOperandIsShown()
