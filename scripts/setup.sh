@@ -10,7 +10,7 @@ packages=(
     # toolchain and build
     g++ cmake ninja-build pkg-config
     # the calculator's toolkit
-    qt6-base-dev libgl-dev
+    qt6-base-dev libgl-dev libfontconfig-dev
     # tests, benchmarks, fuzzing and sanitizers
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev llvm-14 locales
@@ -26,6 +26,10 @@ packages=(
     desktop-file-utils appstream dpkg-dev file
     # Qt's own texts (the fields' editing menu) in the user's language
     qt6-translations-l10n
+    # the start-up benchmark as a desktop runs it: a session bus, xcalc and the X server's core fonts
+    dbus-bin x11-apps xfonts-base
+    # its instruction count under callgrind
+    valgrind
 )
 windows_packages=(
     # the static cross-compiler with the complete C++ library, GoogleTest's

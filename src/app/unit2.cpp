@@ -1,6 +1,7 @@
 #include "unit2.h"
 
 #include "form2_description.h"
+#include "picture_resource.h"
 
 using namespace unit2;
 
@@ -13,8 +14,8 @@ TForm2::TForm2() : TForm(kForm2)
     Label1->setAutoFillBackground(true);
     Label1->setWrapWidth(scaled(kLabel1.bounds).width());
     Image1 = create<forms::TImage>(kImage1);
-    Image1->setPicture(QPixmap(QString::fromUtf8(kAboutPicture)));
+    Image1->setPicture(kAboutPicture);
     BitBtn1 = create<forms::TBitBtn>(kBitBtn1);
-    BitBtn1->setGlyph(QPixmap(QString::fromUtf8(kButtonGlyph)), kGlyphImages);
+    BitBtn1->setGlyph(forms::readPicture(kButtonGlyph), kGlyphImages);
     finishCreation();
 }

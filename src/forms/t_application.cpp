@@ -11,6 +11,7 @@
 #include "fpu_settings.h"
 #include "icon_resource.h"
 #include "literal_title.h"
+#include "lazy_icon_style.h"
 #include "start_show_command.h"
 #include "t_form.h"
 #include "toolkit_translation.h"
@@ -56,6 +57,7 @@ TApplication::TApplication(int &argc, char **argv, const QString &iconPath)
     title_ = applicationTitle(programFilePath());
     QCoreApplication::setApplicationName(title_);
     QGuiApplication::setWindowIcon(loadIconResource(iconPath));
+    QApplication::setStyle(new LazyIconStyle);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     qt_.installEventFilter(this);
     terminationSignals_.watch(&qt_, [this] { Terminate(); });

@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "system_colours.h"
+#include "installed_font_family.h"
 #include "t_application.h"
 
 namespace forms {
@@ -24,7 +25,7 @@ TForm::TForm(const FormDescription &description)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : description.pixelsPerInch;
-    QFont font(QString::fromUtf8(description.font.family));
+    QFont font(installedFontFamily(description.font.family));
     font.setPixelSize(static_cast<int>(std::lround(description.font.pixelHeight * dpi / description.pixelsPerInch)));
     clientArea_->setFont(font);
     scale_ = static_cast<double>(QFontMetrics(font).height()) / description.textHeight;
@@ -55,7 +56,7 @@ QRect TForm::scaled(const Bounds &bounds) const
 
 QFont TForm::scaledFont(const FontDescription &description) const
 {
-    QFont font(QString::fromUtf8(description.family));
+    QFont font(installedFontFamily(description.family));
     font.setPixelSize(static_cast<int>(std::lround(description.pixelHeight * scale_)));
     font.setBold(description.bold);
     return font;

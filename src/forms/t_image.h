@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QPixmap>
 
 namespace forms {
 
@@ -12,11 +11,17 @@ class TImage : public QLabel {
 public:
     explicit TImage(QWidget *parent = nullptr) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
-    void setPicture(const QPixmap &picture)
-    {
-        setPixmap(picture);
-        resize(picture.deviceIndependentSize().toSize());
-    }
+    // The size is taken from the file's header at once; the picture is read
+    // when the control is first shown, which a window created hidden at
+    // start may never be. The name must outlive the control, as the
+    // descriptions' constants do.
+    void setPicture(const char *resource);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const char *unreadPicture_ = nullptr;
 };
 
 }  // namespace forms

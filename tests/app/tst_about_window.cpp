@@ -4,6 +4,8 @@
 
 #include <QBitmap>
 #include <QWindow>
+#include <cstring>
+#include <link.h>
 
 #include "calculator_fixture.h"
 #include "unit1.h"
@@ -26,6 +28,13 @@ void showAbout(const std::function<void()> &whileShown)
     Form1->N5->trigger();
 }
 
+bool imageFormatPluginLoaded()
+{
+    return dl_iterate_phdr([](dl_phdr_info *module, std::size_t, void *) {
+        return std::strstr(module->dlpi_name, "/imageformats/") ? 1 : 0;
+    }, nullptr) != 0;
+}
+
 }  // namespace
 
 class TestAboutWindow : public QObject {
@@ -34,6 +43,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First, before a test reads a picture Qt's way.
+    void picturesAndMenuBarLoadNoImagePlugin();
     void firstShowingAsDescribed();
     void textWrapsIntoCentredLines();
     void glyphIsTransparentWhereItsCornerColourIs();
@@ -166,5 +177,14 @@ void TestAboutWindow::applicationIconHasItsMask()
 }
 
 CALCULATOR_TEST_MAIN(TestAboutWindow)
+
+// Qt's image reader, asked for a picture by its name alone, loads every
+// image-format plugin with its libraries; the windows' pictures and the menu
+// bar's icon come without them, at start and when the About window is shown.
+void TestAboutWindow::picturesAndMenuBarLoadNoImagePlugin()
+{
+    QVERIFY(!imageFormatPluginLoaded());
+    showAbout([] { QVERIFY(!imageFormatPluginLoaded()); });
+}
 
 #include "tst_about_window.moc"

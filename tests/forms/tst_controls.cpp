@@ -6,6 +6,7 @@
 
 #include <QContextMenuEvent>
 #include <QPainter>
+#include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
@@ -73,6 +74,8 @@ private slots:
     void radioGroupTabStopIsTheCheckedButton();
     void bitBtnCentresGlyphAndCaptionFourPixelsApart();
     void scalingMultipliesEveryEdge();
+    void fontsAreBuiltFromInstalledFamilies_data();
+    void fontsAreBuiltFromInstalledFamilies();
     void scrollBarsWhenSmallerThanTheControls();
     void contextMenuPlaces();
     void closingAModalWindowOnlySetsTheResult();
@@ -312,6 +315,29 @@ void TestControls::scalingMultipliesEveryEdge()
     // The window's own place and outer size are not scaled.
     QCOMPARE(large.pos(), QPoint(10, 20));
     QCOMPARE(large.size(), QSize(300, 200));
+}
+
+void TestControls::fontsAreBuiltFromInstalledFamilies_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("missing") << "MS Sans Serif";
+    QTest::newRow("missing, bold") << "Tahoma";
+    QTest::newRow("installed") << "DejaVu Sans";
+}
+
+// The family a font is built from is one that is installed, and the text
+// is drawn in the same face as from the stored name.
+void TestControls::fontsAreBuiltFromInstalledFamilies()
+{
+    QFETCH(QString, stored);
+    Fixture form;
+    const QFont built = form.scaledFont({stored.toUtf8().constData(), 13, true});
+    QVERIFY2(QFontDatabase::families().contains(built.family()), qPrintable(built.family()));
+    QFont fromStoredName(stored);
+    fromStoredName.setPixelSize(13);
+    fromStoredName.setBold(true);
+    QCOMPARE(QFontInfo(built).family(), QFontInfo(fromStoredName).family());
+    QCOMPARE(QFontInfo(built).styleName(), QFontInfo(fromStoredName).styleName());
 }
 
 void TestControls::scrollBarsWhenSmallerThanTheControls()
