@@ -176,8 +176,6 @@ void TestAboutWindow::applicationIconHasItsMask()
     QCOMPARE(Form2->windowIcon().cacheKey(), icon.cacheKey());
 }
 
-CALCULATOR_TEST_MAIN(TestAboutWindow)
-
 // Qt's image reader, asked for a picture by its name alone, loads every
 // image-format plugin with its libraries; the windows' pictures and the menu
 // bar's icon come without them, at start and when the About window is shown.
@@ -186,5 +184,7 @@ void TestAboutWindow::picturesAndMenuBarLoadNoImagePlugin()
     QVERIFY(!imageFormatPluginLoaded());
     showAbout([] { QVERIFY(!imageFormatPluginLoaded()); });
 }
+
+CALCULATOR_TEST_MAIN(TestAboutWindow)
 
 #include "tst_about_window.moc"
