@@ -3,23 +3,21 @@ server (Xvfb), a session bus and an XDG_RUNTIME_DIR, made for the run and
 ended after it, so that nothing of the machine's own desktop takes part."""
 import contextlib
 import os
-import select
 import shutil
 import subprocess
 import tempfile
 
-from x11_session import DEADLINE, start_xvfb
+from x11_session import read_announcement, start_xvfb
 
 
-def start_session_bus(env):
-    """Starts a session bus; returns the daemon process and its address."""
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1"],
-                           env=env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-    if not select.select([bus.stdout], [], [], DEADLINE)[0]:
-        bus.kill()
-        bus.wait()
-        raise AssertionError("the session bus did not start")
-    return bus, bus.stdout.readline().decode().strip()
+def start_session_bus(runtime_dir):
+    """A private session bus; returns the daemon and its address."""
+    read, write = os.pipe()
+    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write}"],
+                              pass_fds=[write], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, env=dict(os.environ, XDG_RUNTIME_DIR=runtime_dir))
+    os.close(write)
+    return daemon, read_announcement(daemon, read, "dbus-daemon")
 
 
 @contextlib.contextmanager
@@ -29,9 +27,9 @@ def private_display(size="1024x768x24"):
     runtime = tempfile.mkdtemp(prefix="vychislon-runtime-")
     bus = None
     try:
-        env = dict(os.environ, DISPLAY=display_name, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
-        bus, env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus(env)
-        yield env
+        bus, address = start_session_bus(runtime)
+        yield dict(os.environ, DISPLAY=display_name, XDG_RUNTIME_DIR=runtime, DBUS_SESSION_BUS_ADDRESS=address,
+                   QT_QPA_PLATFORM="xcb")
     finally:
         if bus:
             bus.terminate()

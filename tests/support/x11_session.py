@@ -2,6 +2,7 @@
 benchmarks that run the real program: start Xvfb, find a top-level window by
 its caption, close a window as a window manager does, wait for a state."""
 import os
+import select
 import subprocess
 import time
 
@@ -34,6 +35,26 @@ def wait_for(what, probe, deadline=DEADLINE):
     return result
 
 
+def read_announcement(server, read, what, deadline=DEADLINE):
+    """The first line that `server`, starting, writes to the pipe end `read`,
+    which is then closed; a server that ends or keeps silent is ended and
+    fails the run."""
+    end = time.monotonic() + deadline
+    line = b""
+    try:
+        while not line.endswith(b"\n"):
+            left = end - time.monotonic()
+            chunk = os.read(read, 256) if left > 0 and select.select([read], [], [], left)[0] else b""
+            if not chunk:
+                server.kill()
+                server.wait()
+                raise AssertionError(f"{what} did not start")
+            line += chunk
+    finally:
+        os.close(read)
+    return line.decode().strip()
+
+
 def start_xvfb(size="1024x768x24"):
     """Starts Xvfb on a free display; returns the server process and the display name.
     -noreset: by default the server resets when its last client leaves, and a
@@ -42,14 +63,7 @@ def start_xvfb(size="1024x768x24"):
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
                               pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            raise AssertionError("Xvfb did not start")
-        number += chunk
-    os.close(read)
-    return server, ":" + number.decode().strip()
+    return server, ":" + read_announcement(server, read, "Xvfb")
 
 
 def find_window(conn, caption):
