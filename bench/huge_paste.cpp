@@ -21,6 +21,7 @@
 #include "create_forms.h"
 #include "start_show_command.h"
 #include "t_application.h"
+#include "layer_peers.h"
 #include "unit1.h"
 
 namespace {
@@ -29,7 +30,7 @@ double peakMegabytes()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 // Presses OK on any error box as soon as it is up, so that a failing
@@ -60,27 +61,27 @@ int main(int argc, char *argv[])
     const bool radioWay = std::strcmp(argv[3], "radio") == 0;
 
     int qtArgc = 1;
-    forms::TApplication application(qtArgc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    CreateForms(application);
+    forms::TApplication application(qtArgc, argv, calculatorStartupDuties());
+    createForms(application);
     application.showMainForm(forms::kShowDefault);
-    Form1->Edit2->setText(QStringLiteral("1"));
+    Form1->Edit2->peer()->setText(QStringLiteral("1"));
     QApplication::processEvents();
 
     const QString operand = valid ? QStringLiteral("0.") + QString(length - 3, u'0') + u'1' : QString(length, u'x');
     QApplication::clipboard()->setText(operand);
-    Form1->Edit1->setFocus();
+    Form1->Edit1->peer()->setFocus();
     QApplication::processEvents();
     const double startPeak = peakMegabytes();
 
     QElapsedTimer clock;
     clock.start();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
-    QApplication::sendEvent(Form1->Edit1, &press);
+    QApplication::sendEvent(Form1->Edit1->peer(), &press);
     QApplication::processEvents();
-    const double pasteMs = clock.nsecsElapsed() / 1e6;
+    const double pasteMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
     const double pastePeak = peakMegabytes();
-    if (Form1->Edit1->Text().size() != operand.size()) {
-        std::fprintf(stderr, "the paste gave %lld characters\n", static_cast<long long>(Form1->Edit1->Text().size()));
+    if (Form1->Edit1->peer()->Text().size() != operand.size()) {
+        std::fprintf(stderr, "the paste gave %lld characters\n", static_cast<long long>(Form1->Edit1->peer()->Text().size()));
         return 1;
     }
 
@@ -91,13 +92,13 @@ int main(int argc, char *argv[])
     closeErrorBoxes(poll);
     clock.restart();
     // A press takes the focus from the field before the click, as the mouse does.
-    QPushButton *calculate = radioWay ? Form1->Button1 : Form1->Button2;
+    QPushButton *calculate = radioWay ? Form1->Button1->peer() : Form1->Button2->peer();
     calculate->setFocus(Qt::MouseFocusReason);
     calculate->click();
     QApplication::processEvents();
-    const double calculateMs = clock.nsecsElapsed() / 1e6;
+    const double calculateMs = static_cast<double>(clock.nsecsElapsed()) / 1e6;
 
     std::printf("   first Calculate (%s way) %8.1f ms  +%6.0f MB\n", argv[3], calculateMs, peakMegabytes() - pastePeak);
-    application.DestroyForms();
+    application.destroyForms();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "create_forms.h"
 #include "start_show_command.h"
 #include "t_application.h"
+#include "layer_peers.h"
 #include "unit1.h"
 
 namespace {
@@ -67,7 +68,7 @@ std::pair<double, QSize> timeBox(const std::function<void()> &open)
         QWidget *box = QApplication::activeModalWidget();
         if (!box || !box->isVisible())
             return;
-        elapsed = clock.nsecsElapsed() / 1e6;
+        elapsed = static_cast<double>(clock.nsecsElapsed()) / 1e6;
         size = box->frameGeometry().size();
         if (auto *buttons = box->findChild<QDialogButtonBox *>())
             buttons->buttons().front()->click();
@@ -92,8 +93,8 @@ int main(int argc, char *argv[])
 {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     int qtArgc = 1;
-    forms::TApplication application(qtArgc, argv, QStringLiteral(":/pictures/MAINICON.ico"));
-    CreateForms(application);
+    forms::TApplication application(qtArgc, argv, calculatorStartupDuties());
+    createForms(application);
     application.showMainForm(forms::kShowDefault);
 
     for (const Case &benchCase : kCases) {
@@ -102,11 +103,11 @@ int main(int argc, char *argv[])
             }))
             continue;
         const QString operand = operandFor(benchCase);
-        Form1->Edit1->setText(operand);
+        Form1->Edit1->peer()->setText(operand);
         std::vector<double> ours, stock;
         QSize oursSize, stockSize;
         for (int run = 0; run < runs; ++run) {
-            auto [ms, size] = timeBox([] { Form1->Button1->click(); });
+            auto [ms, size] = timeBox([] { Form1->Button1->peer()->click(); });
             ours.push_back(ms);
             oursSize = size;
             if (!benchCase.againstStock)
@@ -123,6 +124,6 @@ int main(int argc, char *argv[])
         if (benchCase.againstStock)
             report("QMessageBox", benchCase, stock, stockSize);
     }
-    application.DestroyForms();
+    application.destroyForms();
     return 0;
 }

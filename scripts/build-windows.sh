@@ -10,10 +10,10 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh windows
 
 # Only the driver, and only for the comparison.
-cmake -S . -B build-windows/linux -G Ninja -DVYCHISLON_GUI=OFF -DBUILD_TESTING=OFF \
+cmake -S . -B build-windows/linux -G Ninja -DVYCHISLON_GUI=OFF -DBUILD_TESTING=OFF -DVYCHISLON_WERROR=ON \
     -DVYCHISLON_BENCHMARKS=OFF >/dev/null
 cmake --build build-windows/linux --target calc-batch
 
 cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64-posix.cmake \
-    -DVYCHISLON_GUI=OFF -DVYCHISLON_LINUX_CALC_BATCH="$PWD/build-windows/linux/src/batch/calc-batch" >/dev/null
+    -DVYCHISLON_GUI=OFF -DVYCHISLON_WERROR=ON -DVYCHISLON_LINUX_CALC_BATCH="$PWD/build-windows/linux/src/batch/calc-batch" >/dev/null
 cmake --build build-windows

@@ -11,7 +11,7 @@ jobs=$(nproc)
 scripts/setup.sh
 
 echo "== fuzzing Calculate against the exact reference for ${FUZZ_SECONDS:=60} s"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVYCHISLON_FUZZ=ON -DBUILD_TESTING=OFF \
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVYCHISLON_FUZZ=ON -DVYCHISLON_WERROR=ON -DBUILD_TESTING=OFF \
     -DVYCHISLON_BENCHMARKS=OFF -DVYCHISLON_GUI=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_calculate
 # Reports name functions and lines only with the symbolizer at hand.
@@ -30,14 +30,14 @@ fi
 grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$fuzzing/log"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYCHISLON_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYCHISLON_SANITIZE=ON -DVYCHISLON_WERROR=ON \
     -DVYCHISLON_BENCHMARKS=OFF >/dev/null
 cmake --build build-asan
 LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
     ctest --test-dir build-asan --output-on-failure -j "$jobs" --exclude-regex "^packaging$"
 
 echo "== tests"
-cmake -S . -B build -G Ninja >/dev/null
+cmake -S . -B build -G Ninja -DVYCHISLON_WERROR=ON >/dev/null
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$jobs"
 

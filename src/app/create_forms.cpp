@@ -1,10 +1,27 @@
 #include "create_forms.h"
 
+#include "calculation.h"
+#include "desktop_id.h"
+#include "fpu_settings.h"
 #include "unit1.h"
 #include "unit2.h"
 
-void CreateForms(forms::TApplication &application)
+forms::StartupDuties calculatorStartupDuties()
 {
-    application.CreateForm(Form1);
-    application.CreateForm(Form2);
+    return {
+        .iconResource = "pictures/MAINICON.ico",
+        .desktopId = kDesktopId,
+        .establishFloatingPointSettings = calc::establishFloatingPointSettings,
+        .useDecimalSymbol =
+            [](const std::string &symbol) {
+                calc::setDecimalSeparator(symbol);
+                return std::string(calc::decimalSeparator());
+            },
+    };
+}
+
+void createForms(forms::TApplication &application)
+{
+    application.createForm(Form1);
+    application.createForm(Form2);
 }

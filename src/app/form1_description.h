@@ -7,40 +7,66 @@
 
 namespace unit1 {
 
-using forms::ControlDescription;
+using forms::ControlKind;
+using forms::MenuDescription;
 
 // The author's site: one constant feeds both the link's caption and the
 // request to open it.
 inline constexpr const char *kAuthorAddress = "www.example.com";
 
-inline constexpr forms::FormDescription kForm1{
-    "Вычислон", {254, 118, 500, 292}, {"MS Sans Serif", 11}};
+inline constexpr forms::FontDescription kLabel2Font{"Tahoma", 19, true, forms::Colour::clBlue};
+inline constexpr const char *kOperations[] = {"Сложить", "Вычесть", "Умножить", "Разделить"};
 
 // In the stored order, which is also the order of creation.
-inline constexpr ControlDescription kLabel1{"Label1", {16, 8, 61, 13}, "Результат ="};
-inline constexpr ControlDescription kLabel2{"Label2", {280, 208, 196, 23}, kAuthorAddress};
-inline constexpr ControlDescription kEdit1{"Edit1", {16, 24, 121, 21}, "", 0, "Первое число"};
-inline constexpr ControlDescription kEdit2{"Edit2", {16, 48, 121, 21}, "", 1, "Второе число"};
-inline constexpr ControlDescription kButton1{"Button1", {16, 72, 75, 25}, "Посчитать", 2};
-inline constexpr ControlDescription kRadioButton1{"RadioButton1", {144, 24, 113, 17}, "Сложить", 3};
-inline constexpr ControlDescription kRadioButton2{"RadioButton2", {144, 40, 113, 17}, "Вычесть", 4};
-inline constexpr ControlDescription kRadioButton3{"RadioButton3", {144, 56, 113, 17}, "Умножить", 5};
-inline constexpr ControlDescription kRadioButton4{"RadioButton4", {144, 72, 113, 17}, "Разделить", 6};
-inline constexpr ControlDescription kCheckBox1{"CheckBox1", {16, 208, 121, 17}, "Вести лог", 7};
-inline constexpr ControlDescription kListBox1{"ListBox1", {16, 104, 121, 97}, "", 8, "Лог"};
-inline constexpr ControlDescription kComboBox1{"ComboBox1", {272, 16, 121, 21}, "", 9, nullptr, "Операция"};
-inline constexpr ControlDescription kButton2{"Button2", {400, 16, 75, 19}, "Посчитать", 10};
+inline constexpr forms::ControlDescription kControls[] = {
+    {.name = "Label1", .kind = ControlKind::TLabel, .bounds = {16, 8, 61, 13}, .caption = "Результат ="},
+    {.name = "Label2", .kind = ControlKind::TLabel, .bounds = {280, 208, 196, 23}, .caption = kAuthorAddress,
+     .font = &kLabel2Font, .cursor = forms::Cursor::crHandPoint},
+    {.name = "Edit1", .kind = ControlKind::TEdit, .bounds = {16, 24, 121, 21}, .tabOrder = 0,
+     .accessibleName = "Первое число"},
+    {.name = "Edit2", .kind = ControlKind::TEdit, .bounds = {16, 48, 121, 21}, .tabOrder = 1,
+     .accessibleName = "Второе число"},
+    {.name = "Button1", .kind = ControlKind::TButton, .bounds = {16, 72, 75, 25}, .caption = "Посчитать",
+     .tabOrder = 2},
+    {.name = "RadioButton1", .kind = ControlKind::TRadioButton, .bounds = {144, 24, 113, 17},
+     .caption = "Сложить", .tabOrder = 3, .checked = true},
+    {.name = "RadioButton2", .kind = ControlKind::TRadioButton, .bounds = {144, 40, 113, 17},
+     .caption = "Вычесть", .tabOrder = 4},
+    {.name = "RadioButton3", .kind = ControlKind::TRadioButton, .bounds = {144, 56, 113, 17},
+     .caption = "Умножить", .tabOrder = 5},
+    {.name = "RadioButton4", .kind = ControlKind::TRadioButton, .bounds = {144, 72, 113, 17},
+     .caption = "Разделить", .tabOrder = 6},
+    {.name = "CheckBox1", .kind = ControlKind::TCheckBox, .bounds = {16, 208, 121, 17}, .caption = "Вести лог",
+     .tabOrder = 7},
+    {.name = "ListBox1", .kind = ControlKind::TListBox, .bounds = {16, 104, 121, 97}, .tabOrder = 8,
+     .lineHeight = 13, .accessibleName = "Лог"},
+    {.name = "ComboBox1", .kind = ControlKind::TComboBox, .bounds = {272, 16, 121, 21}, .tabOrder = 9,
+     .lineHeight = 13, .items = kOperations, .itemIndex = 0, .dropDownCount = 8,
+     .accessibleDescription = "Операция"},
+    {.name = "Button2", .kind = ControlKind::TButton, .bounds = {400, 16, 75, 19}, .caption = "Посчитать",
+     .tabOrder = 10},
+};
 
-inline constexpr forms::FontDescription kLabel2Font{"Tahoma", 19, true, 0x0000FF};
-inline constexpr const char *kComboBox1Items[] = {"Сложить", "Вычесть", "Умножить", "Разделить"};
-inline constexpr int kLineHeight = 13;  // of the log and of the drop-down list
+inline constexpr MenuDescription kMenus[] = {
+    {"MainMenu1"},
+    {"N1", "Файл", "MainMenu1"},
+    {"N2", "Посчитать", "N1"},
+    {"N3", "Выход", "N1"},
+    {"N4", "Помощь", "MainMenu1"},
+    {"N5", "О программе", "N4"},
+    {"PopupMenu1"},
+    {"N6", "Посчитать", "PopupMenu1"},
+    {"N7", "Выход", "PopupMenu1"},
+};
 
-inline constexpr forms::MenuItemDescription kN1{"N1", "Файл"};
-inline constexpr forms::MenuItemDescription kN2{"N2", "Посчитать"};
-inline constexpr forms::MenuItemDescription kN3{"N3", "Выход"};
-inline constexpr forms::MenuItemDescription kN4{"N4", "Помощь"};
-inline constexpr forms::MenuItemDescription kN5{"N5", "О программе"};
-inline constexpr forms::MenuItemDescription kN6{"N6", "Посчитать"};
-inline constexpr forms::MenuItemDescription kN7{"N7", "Выход"};
+inline constexpr forms::FormDescription kForm1{
+    .caption = "Вычислон",
+    .outer = {254, 118, 500, 292},
+    .font = {"MS Sans Serif", 11},
+    .controls = kControls,
+    .menus = kMenus,
+    .mainMenu = "MainMenu1",
+    .popupMenu = "PopupMenu1",
+};
 
 }  // namespace unit1

@@ -1,86 +1,71 @@
 #include "unit1.h"
 
-#include <QDesktopServices>
-#include <QUrl>
+#include <string>
 
 #include "calculation.h"
 #include "form1_description.h"
 #include "handler.h"
+#include "shell_open.h"
 #include "unit2.h"
 
 using namespace unit1;
-using forms::connectHandler;
+using forms::onClick;
 
 TForm1 *Form1 = nullptr;
 
 namespace {
 
-const QString kResultPrefix = QStringLiteral("Результат = ");
+const std::string kResultPrefix = "Результат = ";
 
 // Steps shared by both ways: the first field's text is read, then the
 // second's, the result computed and only then shown.
 void showResult(TForm1 &form, calc::Operation operation)
 {
-    const std::string first = form.Edit1->Text().toStdString();
-    const std::string text = calc::Calculate(first, [&form] { return form.Edit2->Text().toStdString(); }, operation);
-    form.Label1->setCaption(kResultPrefix + QString::fromStdString(text));
+    const std::string first = form.Edit1->Text();
+    const std::string text = calc::Calculate(first, [&form] { return form.Edit2->Text(); }, operation);
+    form.Label1->setCaption(kResultPrefix + text);
 }
 
 }  // namespace
 
 TForm1::TForm1() : TForm(kForm1)
 {
-    Label1 = create<forms::TLabel>(kLabel1);
-    Label2 = create<forms::TLabel>(kLabel2);
-    Label2->setFont(scaledFont(kLabel2Font));
-    QPalette linkColour = Label2->palette();
-    linkColour.setColor(QPalette::WindowText, QColor::fromRgb(kLabel2Font.color));
-    Label2->setPalette(linkColour);
-    Label2->setCursor(Qt::PointingHandCursor);
-    Edit1 = create<forms::TEdit>(kEdit1);
-    Edit2 = create<forms::TEdit>(kEdit2);
-    Button1 = create<forms::TButton>(kButton1);
-    RadioButton1 = create<forms::TRadioButton>(kRadioButton1);
-    RadioButton2 = create<forms::TRadioButton>(kRadioButton2);
-    RadioButton3 = create<forms::TRadioButton>(kRadioButton3);
-    RadioButton4 = create<forms::TRadioButton>(kRadioButton4);
-    RadioButton1->setChecked(true);
-    CheckBox1 = create<forms::TCheckBox>(kCheckBox1);
-    ListBox1 = create<forms::TListBox>(kListBox1);
-    ListBox1->setLineHeight(scaled({0, 0, 0, kLineHeight}).height());
-    ComboBox1 = create<forms::TComboBox>(kComboBox1);
-    ComboBox1->setLineHeight(scaled({0, 0, 0, kLineHeight}).height());
-    for (const char *item : kComboBox1Items)
-        ComboBox1->addItem(QString::fromUtf8(item));
-    ComboBox1->setItemIndex(0);
-    Button2 = create<forms::TButton>(kButton2);
+    Edit1 = bind<forms::TEdit>("Edit1");
+    Edit2 = bind<forms::TEdit>("Edit2");
+    Button1 = bind<forms::TButton>("Button1");
+    Label1 = bind<forms::TLabel>("Label1");
+    RadioButton1 = bind<forms::TRadioButton>("RadioButton1");
+    RadioButton2 = bind<forms::TRadioButton>("RadioButton2");
+    RadioButton3 = bind<forms::TRadioButton>("RadioButton3");
+    RadioButton4 = bind<forms::TRadioButton>("RadioButton4");
+    CheckBox1 = bind<forms::TCheckBox>("CheckBox1");
+    ListBox1 = bind<forms::TListBox>("ListBox1");
+    MainMenu1 = bind<forms::TMainMenu>("MainMenu1");
+    PopupMenu1 = bind<forms::TPopupMenu>("PopupMenu1");
+    N1 = bind<forms::TMenuItem>("N1");
+    N2 = bind<forms::TMenuItem>("N2");
+    N3 = bind<forms::TMenuItem>("N3");
+    N4 = bind<forms::TMenuItem>("N4");
+    N5 = bind<forms::TMenuItem>("N5");
+    N6 = bind<forms::TMenuItem>("N6");
+    N7 = bind<forms::TMenuItem>("N7");
+    ComboBox1 = bind<forms::TComboBox>("ComboBox1");
+    Button2 = bind<forms::TButton>("Button2");
+    Label2 = bind<forms::TLabel>("Label2");
 
-    MainMenu1 = new forms::TMainMenu(this);
-    setMenuBar(MainMenu1);
-    QMenu *file = forms::addSubmenu(MainMenu1, kN1, N1);
-    N2 = forms::addItem(file, kN2);
-    N3 = forms::addItem(file, kN3);
-    QMenu *help = forms::addSubmenu(MainMenu1, kN4, N4);
-    N5 = forms::addItem(help, kN5);
-    PopupMenu1 = new forms::TPopupMenu(this);
-    N6 = forms::addItem(PopupMenu1, kN6);
-    N7 = forms::addItem(PopupMenu1, kN7);
-    setContextMenu(PopupMenu1);
-    finishCreation();
-
-    connectHandler(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connectHandler(N2, &QAction::triggered, this, &TForm1::Button1Click);
-    connectHandler(N6, &QAction::triggered, this, &TForm1::Button1Click);
-    connectHandler(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connectHandler(N3, &QAction::triggered, this, &TForm1::N3Click);
-    connectHandler(N7, &QAction::triggered, this, &TForm1::N7Click);
-    connectHandler(N5, &QAction::triggered, this, &TForm1::N5Click);
-    connectHandler(Label2, &forms::TLabel::clicked, this, &TForm1::Label2Click);
+    onClick(Button1, this, &TForm1::Button1Click);
+    onClick(N2, this, &TForm1::Button1Click);
+    onClick(N6, this, &TForm1::Button1Click);
+    onClick(Button2, this, &TForm1::Button2Click);
+    onClick(N3, this, &TForm1::N3Click);
+    onClick(N7, this, &TForm1::N7Click);
+    onClick(N5, this, &TForm1::N5Click);
+    onClick(Label2, this, &TForm1::Label2Click);
 }
 
 // The radio-button way. The four tests are separate, each reading its
 // button at that moment; the log copies the label, not a kept value.
-void TForm1::Button1Click(QObject *)
+void TForm1::Button1Click(forms::TObject *)
 {
     if (RadioButton1->Checked())
         showResult(*this, calc::Operation::Add);
@@ -96,7 +81,7 @@ void TForm1::Button1Click(QObject *)
 
 // The list way: only the selected position counts, read afresh for each
 // test; with none selected nothing happens. It never logs.
-void TForm1::Button2Click(QObject *)
+void TForm1::Button2Click(forms::TObject *)
 {
     if (ComboBox1->ItemIndex() == 0)
         showResult(*this, calc::Operation::Add);
@@ -108,24 +93,22 @@ void TForm1::Button2Click(QObject *)
         showResult(*this, calc::Operation::Divide);
 }
 
-void TForm1::N3Click(QObject *)
+void TForm1::N3Click(forms::TObject *)
 {
-    Close();
+    close();
 }
 
-void TForm1::N7Click(QObject *)
+void TForm1::N7Click(forms::TObject *)
 {
-    Close();
+    close();
 }
 
-void TForm1::N5Click(QObject *)
+void TForm1::N5Click(forms::TObject *)
 {
-    Form2->ShowModal();
+    Form2->showModal();
 }
 
-// What the desktop does with the request is its own business: nothing is
-// reported either way.
-void TForm1::Label2Click(QObject *)
+void TForm1::Label2Click(forms::TObject *)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(kAuthorAddress)));
+    forms::shellOpen(kAuthorAddress);
 }

@@ -1,14 +1,7 @@
 #pragma once
 
-#include "menus.h"
-#include "t_button.h"
-#include "t_check_box.h"
-#include "t_combo_box.h"
-#include "t_edit.h"
+#include "components.h"
 #include "t_form.h"
-#include "t_label.h"
-#include "t_list_box.h"
-#include "t_radio_button.h"
 
 // The main window: two operand fields, the operation chosen by the radio
 // buttons or the drop-down list, a Calculate button for each way, the result
@@ -16,7 +9,6 @@
 // result and the log only in its controls; the commands read them when they
 // run and keep no copy of their own.
 class TForm1 : public forms::TForm {
-    Q_OBJECT
 public:
     TForm1();
 
@@ -43,12 +35,12 @@ public:
     forms::TButton *Button2;
     forms::TLabel *Label2;
 
-    void Button1Click(QObject *Sender);
-    void N5Click(QObject *Sender);
-    void N3Click(QObject *Sender);
-    void N7Click(QObject *Sender);
-    void Button2Click(QObject *Sender);
-    void Label2Click(QObject *Sender);
+    void Button1Click(forms::TObject *Sender);
+    void N5Click(forms::TObject *Sender);
+    void N3Click(forms::TObject *Sender);
+    void N7Click(forms::TObject *Sender);
+    void Button2Click(forms::TObject *Sender);
+    void Label2Click(forms::TObject *Sender);
 };
 
 extern TForm1 *Form1;

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "t_bit_btn.h"
+#include "components.h"
 #include "t_form.h"
-#include "t_image.h"
-#include "t_label.h"
 
 // The About window: the program's name and author, a picture and a button
 // that does nothing. Created hidden at start and shown modally by About; it
 // changes nothing while the program runs.
 class TForm2 : public forms::TForm {
-    Q_OBJECT
 public:
     TForm2();
 

@@ -27,7 +27,9 @@ void BlockWriter::flush()
     // after it.
     std::size_t written = 0;
     while (written < used_) {
-        const ssize_t result = ::write(fd_, block_.get() + written, used_ - written);
+        // At most one block, so the count fits the narrower type Windows takes.
+        const auto count = static_cast<unsigned>(used_ - written);
+        const ssize_t result = ::write(fd_, block_.get() + written, count);
         if (result < 0 && errno == EINTR)
             continue;
         if (result < 0)

@@ -1,5 +1,6 @@
 #include "line_reader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +15,9 @@ namespace batch {
 namespace {
 
 constexpr std::size_t kFirstCapacity = 64 * 1024;
+// What one read asks for at most, so that the count fits the narrower type
+// Windows takes; a read may always return less.
+constexpr std::size_t kLargestRead = std::size_t{1} << 30;
 
 }  // namespace
 
@@ -31,7 +35,7 @@ std::optional<std::string_view> LineReader::next()
         const char *start = buffer_.get() + begin_;
         const std::size_t available = end_ - begin_;
         if (const void *newline = std::memchr(start + scanned_, '\n', available - scanned_)) {
-            std::size_t length = static_cast<const char *>(newline) - start;
+            auto length = static_cast<std::size_t>(static_cast<const char *>(newline) - start);
             begin_ += length + 1;
             scanned_ = 0;
             if (length > 0 && start[length - 1] == '\r')
@@ -75,7 +79,7 @@ void LineReader::readMore()
         output_.flush();
     ssize_t result;
     do {
-        result = ::read(fd_, buffer_.get() + end_, capacity_ - end_);
+        result = ::read(fd_, buffer_.get() + end_, static_cast<unsigned>(std::min(capacity_ - end_, kLargestRead)));
     } while (result < 0 && errno == EINTR);
     if (result < 0)
         throw std::system_error(errno, std::generic_category(), "cannot read the input");

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "failures.h"
+#include "exception.h"
 
 namespace forms {
 
 // A control refused a change, such as a list refusing a new line.
-class EListError : public calc::Exception {
+class EListError : public vychislon::Exception {
 public:
-    using calc::Exception::Exception;
+    using vychislon::Exception::Exception;
     const char *className() const noexcept override { return "EListError"; }
 };
 

@@ -35,7 +35,7 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
         std::fputs(report.c_str(), stderr);
         std::_Exit(1);
     }
-    const auto copy = [](const char *text) { return std::string(text ? text : ""); };
+    const auto copy = [](const char *field) { return std::string(field ? field : ""); };
     const std::lock_guard lock(heldGuard);
     held.push_back({type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
 }

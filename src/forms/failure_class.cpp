@@ -5,13 +5,13 @@
 #include <memory>
 #include <typeinfo>
 
-#include "failures.h"
+#include "exception.h"
 
 namespace forms {
 
 QString failureClassName(const std::exception &failure)
 {
-    if (const auto *known = dynamic_cast<const calc::Exception *>(&failure))
+    if (const auto *known = dynamic_cast<const vychislon::Exception *>(&failure))
         return QString::fromUtf8(known->className());
     const char *mangled = typeid(failure).name();
     int status = 0;

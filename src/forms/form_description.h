@@ -1,10 +1,13 @@
 #pragma once
 
-// The stored description of a window: places and sizes in pixels for a
-// screen of 96 pixels per inch on which the window's font is 13 pixels high.
-// TForm scales it to the screen it is created on.
+// The stored description of a window: its settings, one row per control and
+// one per menu, as constant data that TForm builds the window from. Places
+// and sizes are pixels for a screen of 96 pixels per inch on which the
+// window's font is 13 pixels high; TForm scales them to the screen it is
+// created on. Nothing here depends on a toolkit.
 
-#include <cstdint>
+#include <optional>
+#include <span>
 
 namespace forms {
 
@@ -15,34 +18,78 @@ struct Bounds {
     int height;
 };
 
+// The colours a description names: the system's window and window-text
+// colours, or a fixed one.
+enum class Colour {
+    clWindowText,
+    clWindow,
+    clBlue,
+};
+
+enum class Cursor {
+    crDefault,
+    crHandPoint,
+};
+
 struct FontDescription {
     const char *family;
     int pixelHeight;
     bool bold = false;
-    // 0xRRGGBB, or -1 for the system's window-text colour.
-    std::int32_t color = -1;
+    Colour colour = Colour::clWindowText;
+};
+
+enum class ControlKind {
+    TLabel,
+    TEdit,
+    TButton,
+    TRadioButton,
+    TCheckBox,
+    TListBox,
+    TComboBox,
+    TImage,
+    TBitBtn,
+};
+
+struct ControlDescription {
+    const char *name;
+    ControlKind kind;
+    Bounds bounds;  // in the client area, below the menu bar
+    const char *caption = "";
+    int tabOrder = -1;  // -1: not a tab stop of its own
+    // Optional settings, each read only by the kinds it concerns.
+    const FontDescription *font = nullptr;  // nullptr: the window's font
+    std::optional<Colour> colour = {};      // painted over its whole area; none: transparent
+    Cursor cursor = Cursor::crDefault;
+    int lineHeight = 0;  // of a list's lines; 0: the toolkit's
+    std::span<const char *const> items = {};
+    int itemIndex = -1;
+    bool checked = false;
+    int dropDownCount = 0;  // lines the drop-down part shows; 0: the toolkit's
+    bool wordWrap = false;  // breaks at blanks within its stored width, lines centred
+    const char *picture = nullptr;  // a resource name
+    int glyphCount = 1;             // images side by side in the picture
+    const char *accessibleName = nullptr;  // for controls without a caption of their own
+    const char *accessibleDescription = nullptr;
+};
+
+// A menu (main or context) when it has no parent; else an item of the menu or
+// submenu named by parent, and a submenu itself once an item names it.
+struct MenuDescription {
+    const char *name;
+    const char *caption = nullptr;
+    const char *parent = nullptr;
 };
 
 struct FormDescription {
     const char *caption;
     Bounds outer;  // the frame's place and the outer size, frame and title bar included
     FontDescription font;
+    std::span<const ControlDescription> controls = {};  // in the order of creation and stacking
+    std::span<const MenuDescription> menus = {};
+    const char *mainMenu = nullptr;   // the name of the menu bar's menu
+    const char *popupMenu = nullptr;  // the name of the client area's context menu
     int pixelsPerInch = 96;
     int textHeight = 13;
-};
-
-struct ControlDescription {
-    const char *name;
-    Bounds bounds;  // in the client area, below the menu bar
-    const char *caption = "";
-    int tabOrder = -1;  // -1: not a tab stop of its own
-    const char *accessibleName = nullptr;  // for controls without a caption of their own
-    const char *accessibleDescription = nullptr;
-};
-
-struct MenuItemDescription {
-    const char *name;
-    const char *caption;
 };
 
 }  // namespace forms

@@ -1,26 +1,26 @@
 #pragma once
 
-#include <QObject>
-#include <exception>
+#include <functional>
 
-#include "t_application.h"
+#include "components.h"
 
 namespace forms {
 
-// Connects a control's signal to a form's handler. A failure must not leave
-// a slot (Qt calls that undefined), so this is the one place that catches
-// it: the failure goes to the error display and the loop goes on. Handlers
-// themselves catch nothing. Each handler gets its sender and ignores it.
-template <class Sender, class Signal, class Form>
-void connectHandler(Sender *sender, Signal signal, Form *form, void (Form::*handler)(QObject *))
+// Runs `handler` on each click of a button or a label, or choice of a menu
+// item, with the component as its sender. A failure must not leave the
+// toolkit's event delivery, so this is the one place that catches it: the
+// failure goes to the error display and the loop goes on. Handlers themselves
+// catch nothing.
+void onClick(TButton *control, std::function<void(TObject *)> handler);
+void onClick(TLabel *control, std::function<void(TObject *)> handler);
+void onClick(TMenuItem *control, std::function<void(TObject *)> handler);
+
+// The same for a window class's handler method, which gets its sender and
+// ignores it.
+template <class Control, class Form>
+void onClick(Control *control, Form *form, void (Form::*handler)(TObject *))
 {
-    QObject::connect(sender, signal, form, [sender, form, handler] {
-        try {
-            (form->*handler)(sender);
-        } catch (const std::exception &failure) {
-            Application->ShowException(failure);
-        }
-    });
+    onClick(control, std::function<void(TObject *)>([form, handler](TObject *sender) { (form->*handler)(sender); }));
 }
 
 }  // namespace forms

@@ -32,18 +32,22 @@ QImage firstPaletteImage(const QByteArray &file)
         width > 256 || height > 256)
         return {};
     const quint32 colours = read32(header + 32) ? read32(header + 32) : 1u << bits;
-    const quint32 colourStride = ((width * bits + 31) / 32) * 4, maskStride = ((width + 31) / 32) * 4;
-    const quint64 needed = quint64(headerSize) + 4 * colours + (colourStride + maskStride) * quint64(height);
+    // Both are positive from here on.
+    const auto columns = static_cast<quint32>(width), rows = static_cast<quint32>(height);
+    const quint32 colourStride = ((columns * static_cast<quint32>(bits) + 31) / 32) * 4,
+                  maskStride = ((columns + 31) / 32) * 4;
+    const quint64 needed = quint64(headerSize) + 4 * colours + (colourStride + maskStride) * quint64(rows);
     if (colours > (1u << bits) || needed > length)
         return {};
 
     const uchar *palette = header + headerSize;
     const uchar *pixels = palette + 4 * colours;
-    const uchar *mask = pixels + colourStride * height;
+    const uchar *mask = pixels + colourStride * rows;
     QImage image(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
-        const uchar *row = pixels + colourStride * (height - 1 - y);  // stored bottom-up
-        const uchar *maskRow = mask + maskStride * (height - 1 - y);
+        const auto fromBottom = static_cast<quint32>(height - 1 - y);
+        const uchar *row = pixels + colourStride * fromBottom;  // stored bottom-up
+        const uchar *maskRow = mask + maskStride * fromBottom;
         auto *out = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int bit = x * bits;

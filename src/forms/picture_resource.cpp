@@ -10,7 +10,7 @@ namespace {
 
 std::unique_ptr<QImageReader> readerOf(const char *resource)
 {
-    const QString name = QString::fromUtf8(resource);
+    const QString name = QStringLiteral(":/") + QString::fromUtf8(resource);
     auto reader = std::make_unique<QImageReader>(name, QFileInfo(name).suffix().toLatin1());
     reader->setAutoDetectImageFormat(false);
     return reader;

@@ -5,7 +5,8 @@
 
 namespace forms {
 
-// Pictures read by the format their name ends in. Qt's reader otherwise
+// Pictures among the program's resources, named without the resource
+// prefix ("pictures/about.bmp"), read by the format their name ends in. Qt's reader otherwise
 // loads every image-format plugin installed to ask each whether it reads
 // the format, and their libraries with them.
 QPixmap readPicture(const char *resource);

@@ -1,38 +1,55 @@
 #pragma once
 
-#include <QApplication>
 #include <exception>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
-
-#include "display_check.h"
-#include "termination_signals.h"
 
 namespace forms {
 
 class TForm;
 
-// The one application object: it establishes the floating-point settings and
-// the decimal separator, forms the application title from the program file's
-// name (also the application name, and so WM_CLASS) and sets the icon before
-// any window exists. It reads no command line: the toolkit is given only the
+// What the program gives the application object for its start-up; the layer
+// itself knows nothing of what the program calculates.
+struct StartupDuties {
+    // A picture resource's name, such as "pictures/MAINICON.ico".
+    const char *iconResource = nullptr;
+    // The desktop entry's id; it gives Wayland the app id.
+    const char *desktopId = nullptr;
+    // Run before the toolkit starts, so that no arithmetic ever runs under
+    // other floating-point settings.
+    std::function<void()> establishFloatingPointSettings = [] {};
+    // Takes the regional settings' decimal symbol (UTF-8), at start and on
+    // each change, and returns the separator in force.
+    std::function<std::string(const std::string &)> useDecimalSymbol = [](const std::string &symbol) {
+        return symbol;
+    };
+};
+
+// The one application object: it has the floating-point settings and the
+// decimal separator established as the program's duties say, forms the
+// application title from the program file's name (also the application
+// name, and so WM_CLASS) and sets the icon and the desktop id before any
+// window exists. It reads no command line: the toolkit is given only the
 // program's name, so none of Qt's own options act. It owns the forms from
 // their creation to the end, runs the loop, ends it when the main form
 // closes, on SIGTERM, SIGHUP or SIGINT, or at the end of the session whatever
 // window is open, and shows every failure that leaves a handler in the error
 // box. The first form created is the main form.
-class TApplication : public QObject {
-    Q_OBJECT
+class TApplication {
 public:
     // Of the command line only argv[0] is used: it names the program to Qt.
-    TApplication(int &argc, char **argv, const QString &iconPath);
-    ~TApplication() override;
+    TApplication(int &argc, char **argv, StartupDuties duties);
+    ~TApplication();
+    TApplication(const TApplication &) = delete;
+    TApplication &operator=(const TApplication &) = delete;
 
-    QString Title() const { return title_; }
-    TForm *MainForm() const { return mainForm_; }
+    std::string title() const;
+    TForm *mainForm() const { return mainForm_; }
 
     template <class Form>
-    void CreateForm(Form *&reference)
+    void createForm(Form *&reference)
     {
         auto *form = new Form();
         reference = form;
@@ -43,49 +60,31 @@ public:
 
     // Shows the main form as the start show command asks and runs the loop;
     // then destroys the forms, the last created first. Returns the exit code.
-    int Run(int showCommand);
+    int run(int showCommand);
     // Ends the loop once control returns to it.
-    void Terminate();
+    void terminate();
     // Hides every form, then destroys them, the last created first.
-    void DestroyForms();
+    void destroyForms();
 
     // The error display: one modal box with the failure's message.
-    void ShowException(const std::exception &failure);
+    void showException(const std::exception &failure);
     // A failure while the windows are created: a box without owner.
-    void ShowStartupFailure(const std::exception &failure);
+    void showStartupFailure(const std::exception &failure);
 
     void showMainForm(int showCommand);
-    // Where the decimal symbol comes from; replaced by tests, since Linux
-    // announces no change of the regional settings.
-    void setDecimalSymbolSource(std::function<QString()> source);
+    // Where the decimal symbol (UTF-8) comes from; replaced by tests, since
+    // Linux announces no change of the regional settings.
+    void setDecimalSymbolSource(std::function<std::string()> source);
     // The decimal separator in force, as the calculation reads and writes it.
-    QString DecimalSeparator() const { return decimalSeparator_; }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    std::string decimalSeparator() const;
 
 private:
-    void readDecimalSeparator();
-
-    // First, so that a signal in the first moments ends the program as
-    // any other does, and last to go, so that an interrupt is raised again
-    // only once everything else has ended.
-    TerminationSignals terminationSignals_;
-    DisplayCheck displayCheck_;
-    // Established before the toolkit starts: the floating-point settings, so
-    // that no arithmetic ever runs under others, the platform choice, and
-    // the command line the toolkit sees: the program's name alone.
-    struct BeforeToolkit {
-        BeforeToolkit(int argc, char **argv);
-        int toolkitArgc = 1;
-        char *toolkitArgv[2];
-    } beforeToolkit_;
-    QApplication qt_;
-    QString title_;
+    // The toolkit's side: its application object, the signal and display
+    // watches and what the duties gave.
+    class Toolkit;
+    std::unique_ptr<Toolkit> toolkit_;
     std::vector<TForm *> forms_;
     TForm *mainForm_ = nullptr;
-    std::function<QString()> decimalSymbol_;
-    QString decimalSeparator_;
 };
 
 // The application object, valid while it exists.

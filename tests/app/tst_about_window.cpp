@@ -8,6 +8,7 @@
 #include <link.h>
 
 #include "calculator_fixture.h"
+#include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "user_input.h"
@@ -21,11 +22,11 @@ namespace {
 void showAbout(const std::function<void()> &whileShown)
 {
     QTimer::singleShot(0, [whileShown] {
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY(QTest::qWaitForWindowExposed(Form2->peer()));
         whileShown();
-        Form2->close();
+        Form2->peer()->close();
     });
-    Form1->N5->trigger();
+    Form1->N5->peer()->action()->trigger();
 }
 
 bool imageFormatPluginLoaded()
@@ -69,43 +70,43 @@ void TestAboutWindow::cleanup()
 
 void TestAboutWindow::firstShowingAsDescribed()
 {
-    QVERIFY(!Form2->isVisible());
+    QVERIFY(!Form2->peer()->isVisible());
     showAbout([] {
-        QCOMPARE(Form2->windowTitle(), QStringLiteral("О программе"));
-        QCOMPARE(Form2->frameGeometry(), QRect(456, 325, 280, 320));
-        QCOMPARE(QApplication::activeModalWidget(), Form2);
-        QCOMPARE(Form2->windowHandle()->transientParent(), Form1->windowHandle());
-        QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QVERIFY(Form2->windowFlags() & Qt::WindowMaximizeButtonHint);
-        QVERIFY(!Form2->menuBar()->isVisible() || Form2->menuBar()->actions().isEmpty());
-        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1);
-        QCOMPARE(Form2->Image1->geometry(), QRect(8, 56, 240, 180));
-        QCOMPARE(Form2->Image1->pixmap().size(), QSize(240, 180));
-        QCOMPARE(Form2->BitBtn1->geometry(), QRect(88, 248, 75, 25));
-        QCOMPARE(Form2->BitBtn1->text(), QStringLiteral("BitBtn1"));
-        QCOMPARE(Form2->BitBtn1->iconSize(), QSize(16, 16));
+        QCOMPARE(Form2->peer()->windowTitle(), QStringLiteral("О программе"));
+        QCOMPARE(Form2->peer()->frameGeometry(), QRect(456, 325, 280, 320));
+        QCOMPARE(QApplication::activeModalWidget(), Form2->peer());
+        QCOMPARE(Form2->peer()->windowHandle()->transientParent(), Form1->peer()->windowHandle());
+        QVERIFY(Form2->peer()->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(Form2->peer()->windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!Form2->peer()->menuBar()->isVisible() || Form2->peer()->menuBar()->actions().isEmpty());
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1->peer());
+        QCOMPARE(Form2->Image1->peer()->geometry(), QRect(8, 56, 240, 180));
+        QCOMPARE(Form2->Image1->peer()->pixmap().size(), QSize(240, 180));
+        QCOMPARE(Form2->BitBtn1->peer()->geometry(), QRect(88, 248, 75, 25));
+        QCOMPARE(Form2->BitBtn1->peer()->text(), QStringLiteral("BitBtn1"));
+        QCOMPARE(Form2->BitBtn1->peer()->iconSize(), QSize(16, 16));
     });
-    QVERIFY(!Form2->isVisible());
+    QVERIFY(!Form2->peer()->isVisible());
     QCOMPARE(Form2->ModalResult(), forms::TForm::kCancelResult);
-    QTRY_COMPARE(QApplication::activeWindow(), Form1);
+    QTRY_COMPARE(QApplication::activeWindow(), Form1->peer());
 }
 
 void TestAboutWindow::textWrapsIntoCentredLines()
 {
     const QString text = QStringLiteral("Программа \"Вычислон\" Создатель: Тармелин");
-    const QStringList lines = Form2->Label1->text().split(u'\n');
+    const QStringList lines = Form2->Label1->peer()->text().split(u'\n');
     QCOMPARE(lines.join(u' '), text);
     QVERIFY(lines.size() > 1);
-    const QFontMetrics metrics(Form2->Label1->font());
-    QCOMPARE(Form2->Label1->font().pixelSize(), 16);
+    const QFontMetrics metrics(Form2->Label1->peer()->font());
+    QCOMPARE(Form2->Label1->peer()->font().pixelSize(), 16);
     int widest = 0;
     for (const QString &line : lines) {
         QVERIFY2(metrics.horizontalAdvance(line) <= 261, qPrintable(line));
         widest = std::max(widest, metrics.horizontalAdvance(line));
     }
-    QCOMPARE(Form2->Label1->geometry(), QRect(0, 0, widest, metrics.height() * int(lines.size())));
-    QCOMPARE(Form2->Label1->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QVERIFY(Form2->Label1->autoFillBackground());
+    QCOMPARE(Form2->Label1->peer()->geometry(), QRect(0, 0, widest, metrics.height() * int(lines.size())));
+    QCOMPARE(Form2->Label1->peer()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    QVERIFY(Form2->Label1->peer()->autoFillBackground());
 }
 
 void TestAboutWindow::glyphIsTransparentWhereItsCornerColourIs()
@@ -129,38 +130,38 @@ void TestAboutWindow::glyphIsTransparentWhereItsCornerColourIs()
 void TestAboutWindow::buttonAndKeysDoNothing()
 {
     showAbout([] {
-        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1);
-        QTest::mouseClick(Form2->BitBtn1, Qt::LeftButton);
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1->peer());
+        QTest::mouseClick(Form2->BitBtn1->peer(), Qt::LeftButton);
         for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape})
-            QTest::keyClick(Form2->windowHandle(), key);
-        QVERIFY(Form2->isVisible());
+            QTest::keyClick(Form2->peer()->windowHandle(), key);
+        QVERIFY(Form2->peer()->isVisible());
         QCOMPARE(Form2->ModalResult(), 0);
     });
 }
 
 void TestAboutWindow::mainWindowTakesNoInputMeanwhile()
 {
-    Form1->Edit1->setText("2");
-    Form1->Edit2->setText("2");
+    Form1->Edit1->peer()->setText("2");
+    Form1->Edit2->peer()->setText("2");
     showAbout([] {
-        clickAsTheWindowSystem(Form1->Button1);
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_Tab);
-        QVERIFY(Form2->isVisible());
+        clickAsTheWindowSystem(Form1->Button1->peer());
+        QTest::keyClick(Form1->peer()->windowHandle(), Qt::Key_Tab);
+        QVERIFY(Form2->peer()->isVisible());
     });
-    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
-    clickAsTheWindowSystem(Form1->Button1);  // and the same click works afterwards
-    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат = 4"));
+    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
+    clickAsTheWindowSystem(Form1->Button1->peer());  // and the same click works afterwards
+    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат = 4"));
 }
 
 void TestAboutWindow::comesBackWhereAndAsItWasLeft()
 {
     TForm2 *const first = Form2;
-    showAbout([] { Form2->setGeometry(QRect(100, 90, 350, 400)); });
-    QVERIFY(!Form2->isVisible());
+    showAbout([] { Form2->peer()->setGeometry(QRect(100, 90, 350, 400)); });
+    QVERIFY(!Form2->peer()->isVisible());
     QCOMPARE(Form2, first);
     showAbout([first] {
         QCOMPARE(Form2, first);
-        QCOMPARE(Form2->geometry(), QRect(100, 90, 350, 400));
+        QCOMPARE(Form2->peer()->geometry(), QRect(100, 90, 350, 400));
     });
 }
 
@@ -172,8 +173,8 @@ void TestAboutWindow::applicationIconHasItsMask()
     const QImage image = icon.pixmap(32).toImage();
     QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
-    QCOMPARE(Form1->windowIcon().cacheKey(), icon.cacheKey());
-    QCOMPARE(Form2->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(Form1->peer()->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(Form2->peer()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 // Qt's image reader, asked for a picture by its name alone, loads every

@@ -12,6 +12,7 @@
 
 #include "calculator_fixture.h"
 #include "error_box_catcher.h"
+#include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "user_input.h"
@@ -61,7 +62,7 @@ void enterMenuBar(Way way)
 
 QWidget *control(const QString &name)
 {
-    return Form1->findChild<QWidget *>(name);
+    return Form1->peer()->findChild<QWidget *>(name);
 }
 
 const QString kInitialResult = QStringLiteral("Результат =");
@@ -128,28 +129,28 @@ void TestKeyboard::menuBarByKeyboard()
     QFETCH(QString, from);
     QWidget *start = control(from);
     start->setFocus();
-    QMenuBar *bar = Form1->MainMenu1;
+    QMenuBar *bar = Form1->MainMenu1->peer();
 
     enterMenuBar(way);
     QCOMPARE(QApplication::focusWidget(), bar);
-    QCOMPARE(bar->activeAction(), Form1->N1);  // highlighted, not open
+    QCOMPARE(bar->activeAction(), Form1->N1->peer()->action());  // highlighted, not open
     QVERIFY(!QApplication::activePopupWidget());
     press(Qt::Key_Right);
-    QCOMPARE(bar->activeAction(), Form1->N4);
+    QCOMPARE(bar->activeAction(), Form1->N4->peer()->action());
     press(Qt::Key_Left);
-    QCOMPARE(bar->activeAction(), Form1->N1);
+    QCOMPARE(bar->activeAction(), Form1->N1->peer()->action());
 
     press(Qt::Key_Return);
-    QCOMPARE(QApplication::activePopupWidget(), Form1->N1->menu());
-    QCOMPARE(Form1->N1->menu()->activeAction(), Form1->N2);
+    QCOMPARE(QApplication::activePopupWidget(), Form1->N1->peer()->action()->menu());
+    QCOMPARE(Form1->N1->peer()->action()->menu()->activeAction(), Form1->N2->peer()->action());
     press(Qt::Key_Right);  // along the bar with the menus open
-    QCOMPARE(QApplication::activePopupWidget(), Form1->N4->menu());
-    QCOMPARE(Form1->N4->menu()->activeAction(), Form1->N5);
+    QCOMPARE(QApplication::activePopupWidget(), Form1->N4->peer()->action()->menu());
+    QCOMPARE(Form1->N4->peer()->action()->menu()->activeAction(), Form1->N5->peer()->action());
 
     // Esc closes the menu, then leaves the bar for the control that had the focus.
     press(Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());
-    QCOMPARE(bar->activeAction(), Form1->N4);
+    QCOMPARE(bar->activeAction(), Form1->N4->peer()->action());
     QCOMPARE(QApplication::focusWidget(), bar);
     press(Qt::Key_Escape);
     QCOMPARE(bar->activeAction(), nullptr);
@@ -161,46 +162,46 @@ void TestKeyboard::menuBarByKeyboard()
     enterMenuBar(way);
     QCOMPARE(bar->activeAction(), nullptr);
     QCOMPARE(QApplication::focusWidget(), start);
-    QCOMPARE(Form1->Label1->Caption(), kInitialResult);
+    QCOMPARE(Form1->Label1->peer()->Caption(), kInitialResult);
 }
 
 void TestKeyboard::aHeldF10StaysInTheMenuBar()
 {
-    Form1->Edit1->setFocus();
+    Form1->Edit1->peer()->setFocus();
     for (const bool repeated : {false, true}) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier, QString(), repeated);
         QApplication::sendEvent(keyTarget(), &down);
     }
-    QCOMPARE(QApplication::focusWidget(), Form1->MainMenu1);
-    QCOMPARE(Form1->MainMenu1->activeAction(), Form1->N1);
+    QCOMPARE(QApplication::focusWidget(), Form1->MainMenu1->peer());
+    QCOMPARE(Form1->MainMenu1->peer()->activeAction(), Form1->N1->peer()->action());
 }
 
 void TestKeyboard::calculateFromTheMenuBar()
 {
-    Form1->Edit1->setFocus();
-    typeText(Form1->Edit1, "2");
+    Form1->Edit1->peer()->setFocus();
+    typeText(Form1->Edit1->peer(), "2");
     press(Qt::Key_Tab);
-    typeText(Form1->Edit2, "3");
+    typeText(Form1->Edit2->peer(), "3");
     enterMenuBar(Way::F10);
     press(Qt::Key_Return);
     press(Qt::Key_Return);  // Посчитать, the first item
-    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат = 5"));
-    QCOMPARE(QApplication::focusWidget(), Form1->Edit2);
+    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат = 5"));
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit2->peer());
 }
 
 void TestKeyboard::aboutFromTheMenuBar()
 {
     bool shown = false;
     QTimer::singleShot(0, [&shown] {
-        shown = QApplication::activeModalWidget() == Form2 && Form2->isVisible();
-        Form2->close();
+        shown = QApplication::activeModalWidget() == Form2->peer() && Form2->peer()->isVisible();
+        Form2->peer()->close();
     });
     enterMenuBar(Way::LoneAlt);
     press(Qt::Key_Right);
     press(Qt::Key_Down);
     press(Qt::Key_Return);  // О программе, the only item
     QVERIFY(shown);
-    QVERIFY(!Form2->isVisible());
+    QVERIFY(!Form2->peer()->isVisible());
 }
 
 void TestKeyboard::exitFromTheMenuBar()
@@ -236,27 +237,27 @@ void TestKeyboard::enterPressesTheFocusedButton()
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, shown);
-    Form1->RadioButton2->setChecked(true);
-    Form1->Edit1->setText("2");
-    Form1->Edit2->setText("3");
+    Form1->RadioButton2->peer()->setChecked(true);
+    Form1->Edit1->peer()->setText("2");
+    Form1->Edit2->peer()->setText("3");
     control(button)->setFocus();
     const testing_support::SeenBox box =
         catchErrorBoxes([&] { QTest::keyClick(control(button), key, modifiers); });
     QCOMPARE(box.count, 0);
-    QCOMPARE(Form1->Label1->Caption(), shown.isEmpty() ? kInitialResult : "Результат = " + shown);
+    QCOMPARE(Form1->Label1->peer()->Caption(), shown.isEmpty() ? kInitialResult : "Результат = " + shown);
 }
 
 void TestKeyboard::aHeldEnterPressesOnce()
 {
-    Form1->CheckBox1->setChecked(true);
-    Form1->Edit1->setText("1");
-    Form1->Edit2->setText("1");
-    Form1->Button1->setFocus();
+    Form1->CheckBox1->peer()->setChecked(true);
+    Form1->Edit1->peer()->setText("1");
+    Form1->Edit2->peer()->setText("1");
+    Form1->Button1->peer()->setFocus();
     for (const bool repeated : {false, true, true}) {
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
-        QApplication::sendEvent(Form1->Button1, &down);
+        QApplication::sendEvent(Form1->Button1->peer(), &down);
     }
-    QCOMPARE(Form1->ListBox1->count(), 1);
+    QCOMPARE(Form1->ListBox1->peer()->count(), 1);
 }
 
 void TestKeyboard::enterAndEscapeInAFieldPressNothing_data()
@@ -276,16 +277,16 @@ void TestKeyboard::enterAndEscapeInAFieldPressNothing()
     QFETCH(QString, field);
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    Form1->CheckBox1->setChecked(true);
-    Form1->Edit1->setText("2");
-    Form1->Edit2->setText("3");
+    Form1->CheckBox1->peer()->setChecked(true);
+    Form1->Edit1->peer()->setText("2");
+    Form1->Edit2->peer()->setText("3");
     control(field)->setFocus();
     QTest::keyClick(control(field), key, modifiers);
-    QCOMPARE(Form1->Label1->Caption(), kInitialResult);
-    QCOMPARE(Form1->ListBox1->count(), 0);
+    QCOMPARE(Form1->Label1->peer()->Caption(), kInitialResult);
+    QCOMPARE(Form1->ListBox1->peer()->count(), 0);
     QCOMPARE(QApplication::focusWidget(), control(field));
-    QCOMPARE(Form1->MainMenu1->activeAction(), nullptr);
-    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->MainMenu1->peer()->activeAction(), nullptr);
+    QVERIFY(Form1->peer()->isVisible());
 }
 
 void TestKeyboard::altWithAKeyTypesNothing_data()
@@ -313,12 +314,12 @@ void TestKeyboard::altWithAKeyTypesNothing()
     QFETCH(QString, typed);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
-    auto *edit = qobject_cast<forms::TEdit *>(control(field));
+    auto *edit = qobject_cast<forms::EditWidget *>(control(field));
     edit->setFocus();
     typeText(edit, "3");
     QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(typed.toUpper().front().unicode()), typed, modifiers);
     QCOMPARE(edit->Text(), text);
-    QCOMPARE(Form1->MainMenu1->activeAction(), nullptr);
+    QCOMPARE(Form1->MainMenu1->peer()->activeAction(), nullptr);
 }
 
 void TestKeyboard::contextMenuKeyOnAScrolledClientArea_data()
@@ -332,22 +333,22 @@ void TestKeyboard::contextMenuKeyOnAScrolledClientArea_data()
 void TestKeyboard::contextMenuKeyOnAScrolledClientArea()
 {
     QFETCH(QPoint, scrolled);
-    Form1->resize(300, 200);
-    auto *scrollArea = qobject_cast<QScrollArea *>(Form1->centralWidget());
+    Form1->peer()->resize(300, 200);
+    auto *scrollArea = qobject_cast<QScrollArea *>(Form1->peer()->centralWidget());
     QVERIFY(scrollArea);
     QTRY_VERIFY(scrollArea->verticalScrollBar()->maximum() >= scrolled.y());
     QTRY_VERIFY(scrollArea->horizontalScrollBar()->maximum() >= scrolled.x());
     scrollArea->horizontalScrollBar()->setValue(scrolled.x());
     scrollArea->verticalScrollBar()->setValue(scrolled.y());
 
-    Form1->Button1->setFocus();
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), Form1->Button1->mapToGlobal(QPoint()));
-    QApplication::sendEvent(Form1->Button1, &key);
-    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
+    Form1->Button1->peer()->setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), Form1->Button1->peer()->mapToGlobal(QPoint()));
+    QApplication::sendEvent(Form1->Button1->peer(), &key);
+    QTRY_VERIFY(Form1->PopupMenu1->peer()->isVisible());
     // The client area's point that stands at the visible corner.
-    QCOMPARE(Form1->PopupMenu1->pos(), Form1->clientArea()->mapToGlobal(scrolled));
-    QVERIFY(Form1->geometry().contains(Form1->PopupMenu1->pos()));
-    Form1->PopupMenu1->hide();
+    QCOMPARE(Form1->PopupMenu1->peer()->pos(), Form1->peer()->clientArea()->mapToGlobal(scrolled));
+    QVERIFY(Form1->peer()->geometry().contains(Form1->PopupMenu1->peer()->pos()));
+    Form1->PopupMenu1->peer()->hide();
 }
 
 CALCULATOR_TEST_MAIN(TestKeyboard)

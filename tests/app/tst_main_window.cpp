@@ -16,6 +16,7 @@
 #include "error_box_catcher.h"
 #include "form1_description.h"
 #include "user_input.h"
+#include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -30,14 +31,14 @@ enum class Trigger { Button1, MenuN2, ContextN6, Button2 };
 void fire(Trigger trigger)
 {
     switch (trigger) {
-    case Trigger::Button1: QTest::mouseClick(Form1->Button1, Qt::LeftButton); break;
-    case Trigger::MenuN2: Form1->N2->trigger(); break;
-    case Trigger::ContextN6: Form1->N6->trigger(); break;
-    case Trigger::Button2: QTest::mouseClick(Form1->Button2, Qt::LeftButton); break;
+    case Trigger::Button1: QTest::mouseClick(Form1->Button1->peer(), Qt::LeftButton); break;
+    case Trigger::MenuN2: Form1->N2->peer()->action()->trigger(); break;
+    case Trigger::ContextN6: Form1->N6->peer()->action()->trigger(); break;
+    case Trigger::Button2: QTest::mouseClick(Form1->Button2->peer(), Qt::LeftButton); break;
     }
 }
 
-void retype(forms::TEdit *field, const QString &text)
+void retype(forms::EditWidget *field, const QString &text)
 {
     field->setFocus();
     field->selectAll();
@@ -47,14 +48,14 @@ void retype(forms::TEdit *field, const QString &text)
 
 void enterOperands(const QString &first, const QString &second)
 {
-    retype(Form1->Edit1, first);
-    retype(Form1->Edit2, second);
+    retype(Form1->Edit1->peer(), first);
+    retype(Form1->Edit2->peer(), second);
 }
 
-forms::TRadioButton *radioButton(int number)
+forms::RadioButtonWidget *radioButton(int number)
 {
-    forms::TRadioButton *const buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
-                                            Form1->RadioButton4};
+    forms::RadioButtonWidget *const buttons[] = {Form1->RadioButton1->peer(), Form1->RadioButton2->peer(), Form1->RadioButton3->peer(),
+                                            Form1->RadioButton4->peer()};
     return buttons[number - 1];
 }
 
@@ -107,6 +108,7 @@ private slots:
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
     void startShowCommand();
+    void desktopIdIsThePackagingOne();
     void startupFailureReport();
     void linkOpensTheAuthorsAddressOncePerClick();
     void everyWayOfClosingEndsTheLoopWithZero_data();
@@ -128,43 +130,43 @@ void TestMainWindow::cleanup()
 
 void TestMainWindow::startsAsDescribed()
 {
-    QCOMPARE(Form1->windowTitle(), QStringLiteral("Вычислон"));
-    QCOMPARE(Form1->frameGeometry().topLeft(), QPoint(254, 118));
-    QCOMPARE(Form1->frameGeometry().size(), QSize(500, 292));  // no frame offscreen
-    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
-    QCOMPARE(Form1->Edit1->Text(), QString());
-    QCOMPARE(Form1->Edit2->Text(), QString());
-    QVERIFY(Form1->RadioButton1->Checked());
-    QCOMPARE(Form1->ComboBox1->ItemIndex(), 0);
-    QCOMPARE(Form1->ComboBox1->Text(), QStringLiteral("Сложить"));
-    QCOMPARE(Form1->ComboBox1->count(), 4);
-    QCOMPARE(Form1->ComboBox1->view()->sizeHintForRow(0), 13);
-    QVERIFY(!Form1->CheckBox1->Checked());
-    QCOMPARE(Form1->ListBox1->count(), 0);
-    QCOMPARE(QApplication::focusWidget(), Form1->Edit1);
-    QVERIFY(!Form2->isVisible());
+    QCOMPARE(Form1->peer()->windowTitle(), QStringLiteral("Вычислон"));
+    QCOMPARE(Form1->peer()->frameGeometry().topLeft(), QPoint(254, 118));
+    QCOMPARE(Form1->peer()->frameGeometry().size(), QSize(500, 292));  // no frame offscreen
+    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
+    QCOMPARE(Form1->Edit1->peer()->Text(), QString());
+    QCOMPARE(Form1->Edit2->peer()->Text(), QString());
+    QVERIFY(Form1->RadioButton1->peer()->Checked());
+    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), 0);
+    QCOMPARE(Form1->ComboBox1->peer()->Text(), QStringLiteral("Сложить"));
+    QCOMPARE(Form1->ComboBox1->peer()->count(), 4);
+    QCOMPARE(Form1->ComboBox1->peer()->view()->sizeHintForRow(0), 13);
+    QVERIFY(!Form1->CheckBox1->peer()->Checked());
+    QCOMPARE(Form1->ListBox1->peer()->count(), 0);
+    QCOMPARE(QApplication::focusWidget(), Form1->Edit1->peer());
+    QVERIFY(!Form2->peer()->isVisible());
 
     // Places below the menu bar, at the stored basis (DejaVu Sans measures 13).
-    QCOMPARE(Form1->Edit1->geometry(), QRect(16, 24, 121, 21));
-    QCOMPARE(Form1->Button2->geometry(), QRect(400, 16, 75, 19));
-    QCOMPARE(Form1->Label1->pos(), QPoint(16, 8));
-    QCOMPARE(Form1->Label2->Caption(), QStringLiteral("www.example.com"));
-    QVERIFY(Form1->Label2->font().bold());
-    QCOMPARE(Form1->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
-    QCOMPARE(Form1->Label2->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Form1->MainMenu1->actions().size(), 2);
-    QCOMPARE(Form1->N1->text(), QStringLiteral("Файл"));
-    QCOMPARE(Form1->N1->menu()->actions(), (QList<QAction *>{Form1->N2, Form1->N3}));
-    QCOMPARE(Form1->N4->menu()->actions(), QList<QAction *>{Form1->N5});
-    QCOMPARE(Form1->PopupMenu1->actions(), (QList<QAction *>{Form1->N6, Form1->N7}));
-    QVERIFY(!Form1->Button1->autoDefault() && !Form1->Button2->autoDefault());
+    QCOMPARE(Form1->Edit1->peer()->geometry(), QRect(16, 24, 121, 21));
+    QCOMPARE(Form1->Button2->peer()->geometry(), QRect(400, 16, 75, 19));
+    QCOMPARE(Form1->Label1->peer()->pos(), QPoint(16, 8));
+    QCOMPARE(Form1->Label2->peer()->Caption(), QStringLiteral("www.example.com"));
+    QVERIFY(Form1->Label2->peer()->font().bold());
+    QCOMPARE(Form1->Label2->peer()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(Form1->Label2->peer()->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Form1->MainMenu1->peer()->actions().size(), 2);
+    QCOMPARE(Form1->N1->peer()->action()->text(), QStringLiteral("Файл"));
+    QCOMPARE(Form1->N1->peer()->action()->menu()->actions(), (QList<QAction *>{Form1->N2->peer()->action(), Form1->N3->peer()->action()}));
+    QCOMPARE(Form1->N4->peer()->action()->menu()->actions(), QList<QAction *>{Form1->N5->peer()->action()});
+    QCOMPARE(Form1->PopupMenu1->peer()->actions(), (QList<QAction *>{Form1->N6->peer()->action(), Form1->N7->peer()->action()}));
+    QVERIFY(!Form1->Button1->peer()->autoDefault() && !Form1->Button2->peer()->autoDefault());
 }
 
 void TestMainWindow::tabVisitsTheTabStopsInOrder()
 {
-    Form1->RadioButton3->setChecked(true);
-    const QList<QWidget *> expected{Form1->Edit2, Form1->Button1, Form1->RadioButton3, Form1->CheckBox1,
-                                    Form1->ListBox1, Form1->ComboBox1, Form1->Button2, Form1->Edit1};
+    Form1->RadioButton3->peer()->setChecked(true);
+    const QList<QWidget *> expected{Form1->Edit2->peer(), Form1->Button1->peer(), Form1->RadioButton3->peer(), Form1->CheckBox1->peer(),
+                                    Form1->ListBox1->peer(), Form1->ComboBox1->peer(), Form1->Button2->peer(), Form1->Edit1->peer()};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -173,17 +175,17 @@ void TestMainWindow::tabVisitsTheTabStopsInOrder()
 
 void TestMainWindow::radioButtonsFormOneGroup()
 {
-    QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton);
-    QVERIFY(Form1->RadioButton3->Checked());
-    QVERIFY(!Form1->RadioButton1->Checked());
-    QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton);
-    QVERIFY(Form1->RadioButton3->Checked());  // never none
+    QTest::mouseClick(Form1->RadioButton3->peer(), Qt::LeftButton);
+    QVERIFY(Form1->RadioButton3->peer()->Checked());
+    QVERIFY(!Form1->RadioButton1->peer()->Checked());
+    QTest::mouseClick(Form1->RadioButton3->peer(), Qt::LeftButton);
+    QVERIFY(Form1->RadioButton3->peer()->Checked());  // never none
     // The arrow keys move within the group, checking as they go.
-    QTest::keyClick(Form1->RadioButton3, Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton4);
-    QVERIFY(Form1->RadioButton4->Checked() && !Form1->RadioButton3->Checked());
-    QCOMPARE(Form1->RadioButton4->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
-    QCOMPARE(Form1->RadioButton3->focusPolicy() & Qt::TabFocus, 0);
+    QTest::keyClick(Form1->RadioButton3->peer(), Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton4->peer());
+    QVERIFY(Form1->RadioButton4->peer()->Checked() && !Form1->RadioButton3->peer()->Checked());
+    QCOMPARE(Form1->RadioButton4->peer()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
+    QCOMPARE(Form1->RadioButton3->peer()->focusPolicy() & Qt::TabFocus, 0);
 }
 
 // Gives the focus to a radio button, or checks it, as one step of a user: a
@@ -193,20 +195,20 @@ void TestMainWindow::radioButtonsFormOneGroup()
 // A: the accessibility tree's focus action; F: a call to setFocus.
 void takeRadioStep(const QString &step)
 {
-    forms::TRadioButton *button = radioButton(step.mid(1).toInt());
+    forms::RadioButtonWidget *button = radioButton(step.mid(1).toInt());
     const QPoint nearRightEnd(button->width() - 3, button->height() / 2);
     switch (step.at(0).unicode()) {
     case 'L': clickAsTheWindowSystem(button, Qt::LeftButton, nearRightEnd); break;
     case 'M': clickAsTheWindowSystem(button); break;
     case 'R':
         clickAsTheWindowSystem(button, Qt::RightButton, nearRightEnd);
-        QTRY_VERIFY(Form1->PopupMenu1->isVisible());
-        Form1->PopupMenu1->close();
+        QTRY_VERIFY(Form1->PopupMenu1->peer()->isVisible());
+        Form1->PopupMenu1->peer()->close();
         break;
     case 'D': {
-        QWindow *window = Form1->windowHandle();
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, button->mapTo(Form1, nearRightEnd));
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, Form1->Edit1->mapTo(Form1, QPoint(5, 5)));
+        QWindow *window = Form1->peer()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, button->mapTo(Form1->peer(), nearRightEnd));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, Form1->Edit1->peer()->mapTo(Form1->peer(), QPoint(5, 5)));
         break;
     }
     case 'A':
@@ -246,8 +248,8 @@ void TestMainWindow::tabReachesOnlyTheCheckedRadioButton()
     }
     for (int number = 1; number <= 4; ++number)
         QCOMPARE(radioButton(number)->Checked(), number == checked);
-    Form1->Edit1->setFocus();
-    const QList<QWidget *> expected{Form1->Edit2, Form1->Button1, radioButton(checked), Form1->CheckBox1};
+    Form1->Edit1->peer()->setFocus();
+    const QList<QWidget *> expected{Form1->Edit2->peer(), Form1->Button1->peer(), radioButton(checked), Form1->CheckBox1->peer()};
     for (QWidget *next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -256,11 +258,11 @@ void TestMainWindow::tabReachesOnlyTheCheckedRadioButton()
 
 void TestMainWindow::theWholeRectangleOfTheCheckBoxTakesTheClick()
 {
-    const QPoint nearRightEnd(Form1->CheckBox1->width() - 3, Form1->CheckBox1->height() / 2);
-    clickAsTheWindowSystem(Form1->CheckBox1, Qt::LeftButton, nearRightEnd);
-    QVERIFY(Form1->CheckBox1->Checked());
-    clickAsTheWindowSystem(Form1->CheckBox1, Qt::LeftButton, nearRightEnd);
-    QVERIFY(!Form1->CheckBox1->Checked());
+    const QPoint nearRightEnd(Form1->CheckBox1->peer()->width() - 3, Form1->CheckBox1->peer()->height() / 2);
+    clickAsTheWindowSystem(Form1->CheckBox1->peer(), Qt::LeftButton, nearRightEnd);
+    QVERIFY(Form1->CheckBox1->peer()->Checked());
+    clickAsTheWindowSystem(Form1->CheckBox1->peer(), Qt::LeftButton, nearRightEnd);
+    QVERIFY(!Form1->CheckBox1->peer()->Checked());
 }
 
 // A dark palette as desktops give one: Base darker than Window, light text.
@@ -296,19 +298,19 @@ void TestMainWindow::outlinesStayVisibleUnderTheSystemPalette()
     if (whileShown) {
         // Qt announces the new palette to the windows through the loop.
         QApplication::setPalette(palette);
-        QTRY_COMPARE(Form1->clientArea()->palette().color(QPalette::Window), palette.color(QPalette::Base));
+        QTRY_COMPARE(Form1->peer()->clientArea()->palette().color(QPalette::Window), palette.color(QPalette::Base));
     } else {
-        forms::Application->DestroyForms();
+        forms::Application->destroyForms();
         QApplication::setPalette(palette);
-        CreateForms(*forms::Application);
+        createForms(*forms::Application);
         forms::Application->showMainForm(forms::kShowDefault);
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(Form1->peer()));
     }
-    Form1->Button2->setFocus();  // the focus frame of a field would hide its outline
-    const QImage grab = Form1->clientArea()->grab().toImage();
+    Form1->Button2->peer()->setFocus();  // the focus frame of a field would hide its outline
+    const QImage grab = Form1->peer()->clientArea()->grab().toImage();
     const QColor background = grab.pixelColor(3, 3);
     QCOMPARE(background, palette.color(QPalette::Base));  // the system's window colour
-    QCOMPARE(Form1->Label2->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QCOMPARE(Form1->Label2->peer()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
 
     // The strongest contrast with the background across the first pixels
     // inside a control's edge: its frame, circle or box.
@@ -320,14 +322,14 @@ void TestMainWindow::outlinesStayVisibleUnderTheSystemPalette()
         return strongest;
     };
     for (QWidget *control : std::initializer_list<QWidget *>{
-             Form1->Edit2, Form1->Button1, Form1->RadioButton2, Form1->CheckBox1, Form1->ListBox1,
-             Form1->ComboBox1, Form1->Button2}) {
+             Form1->Edit2->peer(), Form1->Button1->peer(), Form1->RadioButton2->peer(), Form1->CheckBox1->peer(), Form1->ListBox1->peer(),
+             Form1->ComboBox1->peer(), Form1->Button2->peer()}) {
         const double left = edgeContrast(control, QPoint(0, control->height() / 2), QPoint(1, 0));
         QVERIFY2(left >= 1.5, qPrintable(control->objectName() + " " + QString::number(left)));
     }
-    const int middle = Form1->ListBox1->width() / 2;
-    const double top = edgeContrast(Form1->ListBox1, QPoint(middle, 0), QPoint(0, 1));
-    const double bottom = edgeContrast(Form1->ListBox1, QPoint(middle, Form1->ListBox1->height() - 1), QPoint(0, -1));
+    const int middle = Form1->ListBox1->peer()->width() / 2;
+    const double top = edgeContrast(Form1->ListBox1->peer(), QPoint(middle, 0), QPoint(0, 1));
+    const double bottom = edgeContrast(Form1->ListBox1->peer(), QPoint(middle, Form1->ListBox1->peer()->height() - 1), QPoint(0, -1));
     QVERIFY2(top >= 1.5 && bottom >= 1.5, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
 }
 
@@ -361,40 +363,40 @@ void TestMainWindow::calculates()
     QFETCH(Trigger, trigger);
     QFETCH(QString, shown);
     QTest::mouseClick(radioButton(radio), Qt::LeftButton);
-    Form1->ComboBox1->setItemIndex(index);
+    Form1->ComboBox1->peer()->setItemIndex(index);
     enterOperands(first, second);
     const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
     QCOMPARE(box.count, 0);
-    QCOMPARE(Form1->Label1->Caption(), kPrefix + shown);
-    QCOMPARE(Form1->ListBox1->count(), 0);  // the log box is unticked
+    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + shown);
+    QCOMPARE(Form1->ListBox1->peer()->count(), 0);  // the log box is unticked
 }
 
 void TestMainWindow::logsOnlyTheRadioButtonWay()
 {
-    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
-    QVERIFY(Form1->CheckBox1->Checked());
+    QTest::mouseClick(Form1->CheckBox1->peer(), Qt::LeftButton);
+    QVERIFY(Form1->CheckBox1->peer()->Checked());
     enterOperands("2", "3");
     fire(Trigger::Button1);
     fire(Trigger::MenuN2);
-    QCOMPARE(Form1->ListBox1->count(), 2);
-    QCOMPARE(Form1->ListBox1->line(0), kPrefix + "5");
-    QCOMPARE(Form1->ListBox1->line(1), kPrefix + "5");
-    QVERIFY(!Form1->ListBox1->selectionModel()->hasSelection());
+    QCOMPARE(Form1->ListBox1->peer()->count(), 2);
+    QCOMPARE(Form1->ListBox1->peer()->line(0), kPrefix + "5");
+    QCOMPARE(Form1->ListBox1->peer()->line(1), kPrefix + "5");
+    QVERIFY(!Form1->ListBox1->peer()->selectionModel()->hasSelection());
 
     enterOperands("2", "5");
     fire(Trigger::Button2);
-    QCOMPARE(Form1->Label1->Caption(), kPrefix + "7");
-    QCOMPARE(Form1->ListBox1->count(), 2);
+    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "7");
+    QCOMPARE(Form1->ListBox1->peer()->count(), 2);
 
     enterOperands("1", "0");
-    QTest::mouseClick(Form1->RadioButton4, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton4->peer(), Qt::LeftButton);
     QCOMPARE(catchErrorBoxes([] { fire(Trigger::ContextN6); }).count, 1);
-    QCOMPARE(Form1->ListBox1->count(), 2);
+    QCOMPARE(Form1->ListBox1->peer()->count(), 2);
 
-    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(Form1->CheckBox1->peer(), Qt::LeftButton);
     enterOperands("1", "1");
     fire(Trigger::Button1);
-    QCOMPARE(Form1->ListBox1->count(), 2);  // unticked: old lines stay, no new ones
+    QCOMPARE(Form1->ListBox1->peer()->count(), 2);  // unticked: old lines stay, no new ones
 }
 
 void TestMainWindow::failuresShowOneBoxAndChangeNothing_data()
@@ -422,45 +424,45 @@ void TestMainWindow::failuresShowOneBoxAndChangeNothing()
     QFETCH(int, radio);
     QFETCH(QString, text);
     QTest::mouseClick(radioButton(radio), Qt::LeftButton);
-    Form1->ComboBox1->setItemIndex(radio - 1);
-    QTest::mouseClick(Form1->CheckBox1, Qt::LeftButton);
+    Form1->ComboBox1->peer()->setItemIndex(radio - 1);
+    QTest::mouseClick(Form1->CheckBox1->peer(), Qt::LeftButton);
     enterOperands("4", "4");
     fire(Trigger::Button1);
-    const QString before = Form1->Label1->Caption();
-    const int lines = Form1->ListBox1->count();
+    const QString before = Form1->Label1->peer()->Caption();
+    const int lines = Form1->ListBox1->peer()->count();
 
     enterOperands(first, second);
     for (int attempt = 0; attempt < 2; ++attempt) {  // the same failure again gives the same box
         const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
         QCOMPARE(box.count, 1);
-        QCOMPARE(box.title, forms::Application->Title());
+        QCOMPARE(box.title, QString::fromStdString(forms::Application->title()));
         QCOMPARE(box.text, text);
         QCOMPARE(box.modality, Qt::ApplicationModal);
         QCOMPARE(box.buttons, 1);
         QVERIFY(box.hasIcon);
-        QCOMPARE(Form1->Label1->Caption(), before);
-        QCOMPARE(Form1->ListBox1->count(), lines);
-        QCOMPARE(Form1->Edit1->Text(), first);
-        QCOMPARE(Form1->Edit2->Text(), second);
-        QTRY_COMPARE(QApplication::activeWindow(), Form1);
+        QCOMPARE(Form1->Label1->peer()->Caption(), before);
+        QCOMPARE(Form1->ListBox1->peer()->count(), lines);
+        QCOMPARE(Form1->Edit1->peer()->Text(), first);
+        QCOMPARE(Form1->Edit2->peer()->Text(), second);
+        QTRY_COMPARE(QApplication::activeWindow(), Form1->peer());
     }
 }
 
 void TestMainWindow::theWindowTakesNoInputWhileTheBoxIsUp()
 {
     enterOperands("1", "0");
-    QTest::mouseClick(Form1->RadioButton4, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton4->peer(), Qt::LeftButton);
     const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); }, [] {
-        clickAsTheWindowSystem(Form1->RadioButton1);
-        clickAsTheWindowSystem(Form1->Button1);
-        QTest::keyClick(Form1->windowHandle(), Qt::Key_9);
+        clickAsTheWindowSystem(Form1->RadioButton1->peer());
+        clickAsTheWindowSystem(Form1->Button1->peer());
+        QTest::keyClick(Form1->peer()->windowHandle(), Qt::Key_9);
     });
     QCOMPARE(box.count, 1);  // the click on Button1 opened no second box
-    QVERIFY(Form1->RadioButton4->Checked());
-    QCOMPARE(Form1->Edit1->Text(), QStringLiteral("1"));
+    QVERIFY(Form1->RadioButton4->peer()->Checked());
+    QCOMPARE(Form1->Edit1->peer()->Text(), QStringLiteral("1"));
     // The same click reaches the window once the box is gone.
-    clickAsTheWindowSystem(Form1->RadioButton1);
-    QVERIFY(Form1->RadioButton1->Checked());
+    clickAsTheWindowSystem(Form1->RadioButton1->peer());
+    QVERIFY(Form1->RadioButton1->peer()->Checked());
 }
 
 void TestMainWindow::shortMessagesTakeOneLine_data()
@@ -513,12 +515,12 @@ void TestMainWindow::theWholeOperandIsShown()
 {
     QFETCH(QString, operand);
     QFETCH(Trigger, trigger);
-    Form1->Edit1->setText(operand);
-    retype(Form1->Edit2, "1");
+    Form1->Edit1->peer()->setText(operand);
+    retype(Form1->Edit2->peer(), "1");
     const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
     QCOMPARE(box.count, 1);
     QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
-    const QSize screen = Form1->screen()->availableSize();
+    const QSize screen = Form1->peer()->screen()->availableSize();
     QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
              qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
 }
@@ -526,59 +528,59 @@ void TestMainWindow::theWholeOperandIsShown()
 void TestMainWindow::noItemSelectedMeansNothingHappens()
 {
     enterOperands("2", "3");
-    Form1->ComboBox1->setFocus();
-    QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1);
-    Form1->ComboBox1->lineEdit()->end(false);
-    QTest::keyClick(Form1->ComboBox1, Qt::Key_Backspace);
-    QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
+    Form1->ComboBox1->peer()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1->peer());
+    Form1->ComboBox1->peer()->lineEdit()->end(false);
+    QTest::keyClick(Form1->ComboBox1->peer(), Qt::Key_Backspace);
+    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), -1);
     QCOMPARE(catchErrorBoxes([] { fire(Trigger::Button2); }).count, 0);
-    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
-    typeText(Form1->ComboBox1, "q");  // "Сложитq" matches nothing
-    QCOMPARE(Form1->ComboBox1->ItemIndex(), -1);
-    Form1->ComboBox1->lineEdit()->selectAll();
-    typeText(Form1->ComboBox1, "р");
-    QCOMPARE(Form1->ComboBox1->ItemIndex(), 3);
+    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
+    typeText(Form1->ComboBox1->peer(), "q");  // "Сложитq" matches nothing
+    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), -1);
+    Form1->ComboBox1->peer()->lineEdit()->selectAll();
+    typeText(Form1->ComboBox1->peer(), "р");
+    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), 3);
     fire(Trigger::Button2);
-    QCOMPARE(Form1->Label1->Caption(), kPrefix + "0.666666666666667");
+    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "0.666666666666667");
 }
 
 void TestMainWindow::enterAndEscapePressNothing()
 {
     enterOperands("2", "3");
-    QTest::keyClick(Form1->Edit2, Qt::Key_Return);
-    QTest::keyClick(Form1->Edit2, Qt::Key_Escape);
-    QTest::keyClick(Form1->Edit1, Qt::Key_Enter);
-    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
-    QVERIFY(Form1->isVisible());
+    QTest::keyClick(Form1->Edit2->peer(), Qt::Key_Return);
+    QTest::keyClick(Form1->Edit2->peer(), Qt::Key_Escape);
+    QTest::keyClick(Form1->Edit1->peer(), Qt::Key_Enter);
+    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
+    QVERIFY(Form1->peer()->isVisible());
 }
 
 void TestMainWindow::aLongResultWidensTheLabelOnOneLine()
 {
-    const int height = Form1->Label1->height();
+    const int height = Form1->Label1->peer()->height();
     enterOperands("1", "3");
-    QTest::mouseClick(Form1->RadioButton4, Qt::LeftButton);
+    QTest::mouseClick(Form1->RadioButton4->peer(), Qt::LeftButton);
     fire(Trigger::Button1);
-    const QFontMetrics metrics(Form1->Label1->font());
-    QCOMPARE(Form1->Label1->width(), metrics.horizontalAdvance(kPrefix + "0.333333333333333"));
-    QCOMPARE(Form1->Label1->height(), height);
-    QCOMPARE(Form1->Label1->pos(), QPoint(16, 8));
+    const QFontMetrics metrics(Form1->Label1->peer()->font());
+    QCOMPARE(Form1->Label1->peer()->width(), metrics.horizontalAdvance(kPrefix + "0.333333333333333"));
+    QCOMPARE(Form1->Label1->peer()->height(), height);
+    QCOMPARE(Form1->Label1->peer()->pos(), QPoint(16, 8));
 }
 
 void TestMainWindow::contextMenuOfTheClientArea()
 {
     const QPoint free(200, 150);  // no control stands there
-    QContextMenuEvent request(QContextMenuEvent::Mouse, free, Form1->clientArea()->mapToGlobal(free));
-    QApplication::sendEvent(Form1->clientArea(), &request);
-    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
-    QCOMPARE(Form1->PopupMenu1->pos(), Form1->clientArea()->mapToGlobal(free));
-    Form1->PopupMenu1->hide();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, free, Form1->peer()->clientArea()->mapToGlobal(free));
+    QApplication::sendEvent(Form1->peer()->clientArea(), &request);
+    QTRY_VERIFY(Form1->PopupMenu1->peer()->isVisible());
+    QCOMPARE(Form1->PopupMenu1->peer()->pos(), Form1->peer()->clientArea()->mapToGlobal(free));
+    Form1->PopupMenu1->peer()->hide();
 
-    Form1->CheckBox1->setFocus();
-    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), Form1->CheckBox1->mapToGlobal(QPoint()));
-    QApplication::sendEvent(Form1->CheckBox1, &key);
-    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
-    QCOMPARE(Form1->PopupMenu1->pos(), Form1->clientArea()->mapToGlobal(QPoint(0, 0)));
-    Form1->PopupMenu1->hide();
+    Form1->CheckBox1->peer()->setFocus();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), Form1->CheckBox1->peer()->mapToGlobal(QPoint()));
+    QApplication::sendEvent(Form1->CheckBox1->peer(), &key);
+    QTRY_VERIFY(Form1->PopupMenu1->peer()->isVisible());
+    QCOMPARE(Form1->PopupMenu1->peer()->pos(), Form1->peer()->clientArea()->mapToGlobal(QPoint(0, 0)));
+    Form1->PopupMenu1->peer()->hide();
 }
 
 void TestMainWindow::accessibleNames()
@@ -586,38 +588,38 @@ void TestMainWindow::accessibleNames()
     const auto name = [](QObject *object) {
         return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name);
     };
-    QCOMPARE(name(Form1->Edit1), QStringLiteral("Первое число"));
-    QCOMPARE(name(Form1->Edit2), QStringLiteral("Второе число"));
-    QCOMPARE(name(Form1->ListBox1), QStringLiteral("Лог"));
-    QCOMPARE(name(Form1->Button1), QStringLiteral("Посчитать"));
-    QCOMPARE(name(Form1->RadioButton2), QStringLiteral("Вычесть"));
-    QCOMPARE(name(Form1->CheckBox1), QStringLiteral("Вести лог"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ComboBox1)->text(QAccessible::Description),
+    QCOMPARE(name(Form1->Edit1->peer()), QStringLiteral("Первое число"));
+    QCOMPARE(name(Form1->Edit2->peer()), QStringLiteral("Второе число"));
+    QCOMPARE(name(Form1->ListBox1->peer()), QStringLiteral("Лог"));
+    QCOMPARE(name(Form1->Button1->peer()), QStringLiteral("Посчитать"));
+    QCOMPARE(name(Form1->RadioButton2->peer()), QStringLiteral("Вычесть"));
+    QCOMPARE(name(Form1->CheckBox1->peer()), QStringLiteral("Вести лог"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ComboBox1->peer())->text(QAccessible::Description),
              QStringLiteral("Операция"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Button1)->role(), QAccessible::Button);
-    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->RadioButton1)->role(), QAccessible::RadioButton);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Button1->peer())->role(), QAccessible::Button);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->RadioButton1->peer())->role(), QAccessible::RadioButton);
     enterOperands("2", "2");
     fire(Trigger::Button1);
-    QCOMPARE(name(Form1->Label1), kPrefix + "4");
+    QCOMPARE(name(Form1->Label1->peer()), kPrefix + "4");
 }
 
 void TestMainWindow::decimalSeparatorFollowsTheRegionalSettings()
 {
     QString symbol = QStringLiteral(",");
-    forms::Application->setDecimalSymbolSource([&symbol] { return symbol; });
+    forms::Application->setDecimalSymbolSource([&symbol] { return symbol.toStdString(); });
     enterOperands("0,1", "0,2");
     fire(Trigger::Button1);
-    QCOMPARE(Form1->Label1->Caption(), kPrefix + "0,3");
+    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "0,3");
 
     symbol = QStringLiteral("..");  // longer than one character: the full stop
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(qApp, &change);
     enterOperands("0.5", "0.25");
     fire(Trigger::Button1);
-    QCOMPARE(Form1->Label1->Caption(), kPrefix + "0.75");
+    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "0.75");
 
     // By default the symbol is the system locale's.
-    forms::Application->setDecimalSymbolSource([] { return QLocale::system().decimalPoint(); });
+    forms::Application->setDecimalSymbolSource([] { return QString(QLocale::system().decimalPoint()).toStdString(); });
     QCOMPARE(QString::fromStdString(std::string(calc::decimalSeparator())),
              QLocale::system().decimalPoint().size() == 1 ? QLocale::system().decimalPoint() : QStringLiteral("."));
 }
@@ -644,8 +646,8 @@ void TestMainWindow::keypadDecimalKeyTypesTheSeparator()
     QFETCH(int, key);
     QFETCH(bool, keypad);
     QFETCH(QString, typed);
-    forms::Application->setDecimalSymbolSource([symbol] { return symbol; });
-    for (forms::TEdit *field : {Form1->Edit1, Form1->Edit2}) {
+    forms::Application->setDecimalSymbolSource([symbol] { return symbol.toStdString(); });
+    for (forms::EditWidget *field : {Form1->Edit1->peer(), Form1->Edit2->peer()}) {
         field->setFocus();
         typeText(field, "1");
         const QString keyText = key == Qt::Key_Period ? "." : ",";
@@ -655,30 +657,36 @@ void TestMainWindow::keypadDecimalKeyTypesTheSeparator()
     }
     if (typed.contains(symbol)) {  // and the calculation takes what was typed
         fire(Trigger::Button1);
-        QCOMPARE(Form1->Label1->Caption(), kPrefix + "3");
+        QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "3");
     }
+}
+
+// Wayland's app id names the desktop entry the packaging installs.
+void TestMainWindow::desktopIdIsThePackagingOne()
+{
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(VYCHISLON_APP_ID));
 }
 
 void TestMainWindow::startShowCommand()
 {
-    Form1->hide();
+    Form1->peer()->hide();
     forms::Application->showMainForm(forms::kShowMaximized);
-    QTRY_VERIFY(Form1->windowState() & Qt::WindowMaximized);
-    Form1->hide();
-    Form1->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(Form1->peer()->windowState() & Qt::WindowMaximized);
+    Form1->peer()->hide();
+    Form1->peer()->setWindowState(Qt::WindowNoState);
     forms::Application->showMainForm(forms::kShowMinNoActive);
-    QTRY_VERIFY(Form1->windowState() & Qt::WindowMinimized);
-    Form1->hide();
-    Form1->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(Form1->peer()->windowState() & Qt::WindowMinimized);
+    Form1->peer()->hide();
+    Form1->peer()->setWindowState(Qt::WindowNoState);
     forms::Application->showMainForm(forms::kShowDefault);
-    QVERIFY(Form1->isVisible());
-    QCOMPARE(Form1->windowState(), Qt::WindowNoState);
+    QVERIFY(Form1->peer()->isVisible());
+    QCOMPARE(Form1->peer()->windowState(), Qt::WindowNoState);
 }
 
 void TestMainWindow::startupFailureReport()
 {
     const testing_support::SeenBox box = catchErrorBoxes(
-        [] { forms::Application->ShowStartupFailure(calc::EConvertError("'x' is not a valid floating point value")); });
+        [] { forms::Application->showStartupFailure(calc::EConvertError("'x' is not a valid floating point value")); });
     QCOMPARE(box.count, 1);
     QCOMPARE(box.title, QStringLiteral("Application Error"));
     QCOMPARE(box.text, QStringLiteral("EConvertError: 'x' is not a valid floating point value"));
@@ -689,20 +697,20 @@ void TestMainWindow::linkOpensTheAuthorsAddressOncePerClick()
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("http", &recorder, "open");
     QDesktopServices::setUrlHandler("https", &recorder, "open");
-    QTest::mouseClick(Form1->Label2, Qt::LeftButton);
-    QTest::mouseClick(Form1->Label2, Qt::LeftButton);
+    QTest::mouseClick(Form1->Label2->peer(), Qt::LeftButton);
+    QTest::mouseClick(Form1->Label2->peer(), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
     QCOMPARE(recorder.urls, (QList<QUrl>{QUrl("http://www.example.com"), QUrl("http://www.example.com")}));
-    QCOMPARE(Form1->Label1->Caption(), QStringLiteral("Результат ="));
+    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
 }
 
 void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero_data()
 {
     QTest::addColumn<std::function<void()>>("close");
-    QTest::newRow("Выход in the Файл menu") << std::function<void()>([] { Form1->N3->trigger(); });
-    QTest::newRow("Выход in the context menu") << std::function<void()>([] { Form1->N7->trigger(); });
-    QTest::newRow("the close box") << std::function<void()>([] { Form1->close(); });
+    QTest::newRow("Выход in the Файл menu") << std::function<void()>([] { Form1->N3->peer()->action()->trigger(); });
+    QTest::newRow("Выход in the context menu") << std::function<void()>([] { Form1->N7->peer()->action()->trigger(); });
+    QTest::newRow("the close box") << std::function<void()>([] { Form1->peer()->close(); });
     // The session manager's end of the session arrives as a quit.
     QTest::newRow("end of the session") << std::function<void()>([] {
         QEvent quit(QEvent::Quit);
@@ -716,12 +724,12 @@ void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero()
     QTimer::singleShot(0, [&close] {
         close();
         // Nothing is asked, and the window stays until the loop has ended.
-        QVERIFY(Form1->isVisible());
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1->peer()->isVisible());
+        QVERIFY(!Form2->peer()->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     });
     QCOMPARE(windows.runTheLoop(), 0);
-    QCOMPARE(forms::Application->MainForm(), nullptr);
+    QCOMPARE(forms::Application->mainForm(), nullptr);
 }
 
 CALCULATOR_TEST_MAIN(TestMainWindow)

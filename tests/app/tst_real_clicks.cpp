@@ -10,6 +10,7 @@
 #include <QProcess>
 
 #include "calculator_fixture.h"
+#include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
 
@@ -62,44 +63,44 @@ void TestRealClicks::cleanup()
 
 void TestRealClicks::radioGroupTakesClicksPastTheCaptions()
 {
-    const QPoint onSecond = nearRightEnd(Form1->RadioButton2);
-    QVERIFY(!QAccessible::queryAccessibleInterface(Form1->RadioButton2)->rect().contains(onSecond));
+    const QPoint onSecond = nearRightEnd(Form1->RadioButton2->peer());
+    QVERIFY(!QAccessible::queryAccessibleInterface(Form1->RadioButton2->peer())->rect().contains(onSecond));
     QVERIFY(realClick(onSecond, 1));
-    QTRY_VERIFY(Form1->RadioButton2->Checked());
-    QVERIFY(!Form1->RadioButton1->Checked());
+    QTRY_VERIFY(Form1->RadioButton2->peer()->Checked());
+    QVERIFY(!Form1->RadioButton1->peer()->Checked());
 
     // A right click there gives the focus and the context menu, and checks nothing.
-    QVERIFY(realClick(nearRightEnd(Form1->RadioButton3), 3));
-    QTRY_VERIFY(Form1->PopupMenu1->isVisible());
-    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton3);
+    QVERIFY(realClick(nearRightEnd(Form1->RadioButton3->peer()), 3));
+    QTRY_VERIFY(Form1->PopupMenu1->peer()->isVisible());
+    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton3->peer());
     QVERIFY(runXdotool({"key", "Escape"}));
-    QTRY_VERIFY(!Form1->PopupMenu1->isVisible());
-    QVERIFY(Form1->RadioButton2->Checked() && !Form1->RadioButton3->Checked());
+    QTRY_VERIFY(!Form1->PopupMenu1->peer()->isVisible());
+    QVERIFY(Form1->RadioButton2->peer()->Checked() && !Form1->RadioButton3->peer()->Checked());
 
     // Tab from the first field still reaches the group at its checked button.
-    QVERIFY(realClick(Form1->Edit1->mapToGlobal(Form1->Edit1->rect().center()), 1));
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+    QVERIFY(realClick(Form1->Edit1->peer()->mapToGlobal(Form1->Edit1->peer()->rect().center()), 1));
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1->peer());
     QVERIFY(runXdotool({"key", "Tab", "Tab", "Tab"}));
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->RadioButton2);
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->RadioButton2->peer());
 }
 
 void TestRealClicks::checkBoxTakesAClickPastItsCaption()
 {
-    const QPoint place = nearRightEnd(Form1->CheckBox1);
-    QVERIFY(!QAccessible::queryAccessibleInterface(Form1->CheckBox1)->rect().contains(place));
+    const QPoint place = nearRightEnd(Form1->CheckBox1->peer());
+    QVERIFY(!QAccessible::queryAccessibleInterface(Form1->CheckBox1->peer())->rect().contains(place));
     QVERIFY(realClick(place, 1));
-    QTRY_VERIFY(Form1->CheckBox1->Checked());
+    QTRY_VERIFY(Form1->CheckBox1->peer()->Checked());
     QVERIFY(realClick(place, 1));
-    QTRY_VERIFY(!Form1->CheckBox1->Checked());
+    QTRY_VERIFY(!Form1->CheckBox1->peer()->Checked());
 }
 
 void TestRealClicks::keypadDecimalKeyTypesTheSeparator()
 {
-    forms::Application->setDecimalSymbolSource([] { return QStringLiteral(","); });
-    QVERIFY(realClick(Form1->Edit1->mapToGlobal(Form1->Edit1->rect().center()), 1));
-    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1);
+    forms::Application->setDecimalSymbolSource([] { return std::string(","); });
+    QVERIFY(realClick(Form1->Edit1->peer()->mapToGlobal(Form1->Edit1->peer()->rect().center()), 1));
+    QTRY_COMPARE(QApplication::focusWidget(), Form1->Edit1->peer());
     QVERIFY(runXdotool({"key", "1", "KP_Decimal", "5"}));
-    QTRY_COMPARE(Form1->Edit1->Text(), QStringLiteral("1,5"));
+    QTRY_COMPARE(Form1->Edit1->peer()->Text(), QStringLiteral("1,5"));
 }
 
 CALCULATOR_TEST_MAIN(TestRealClicks)

@@ -8,6 +8,7 @@
 
 #include "calculator_fixture.h"
 #include "toolkit_translation.h"
+#include "layer_peers.h"
 #include "unit1.h"
 
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // shortcuts.
 QStringList editingMenuOfEdit1()
 {
-    std::unique_ptr<QMenu> menu(Form1->Edit1->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(Form1->Edit1->peer()->createStandardContextMenu());
     QStringList texts;
     for (const QAction *action : menu->actions()) {
         if (!action->isSeparator())

@@ -1,6 +1,7 @@
 # Fails when a source of the core includes anything but a header of the C++
-# standard library or a file of the core itself.
-#   cmake -DCORE=<directory> -P check_includes.cmake
+# standard library, a file of the core itself or one of the directories
+# ALLOWED (the failure base class, which needs only the standard library).
+#   cmake -DCORE=<directory> [-DALLOWED=<directories>] -P check_includes.cmake
 cmake_minimum_required(VERSION 3.25)
 set(standard_headers
     # C++20 and C++23
@@ -33,7 +34,13 @@ foreach(source ${sources})
                 continue()
             endif()
         elseif(include MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)\"")
-            if(EXISTS ${CORE}/${CMAKE_MATCH_1})
+            set(found FALSE)
+            foreach(directory ${CORE} ${ALLOWED})
+                if(EXISTS ${directory}/${CMAKE_MATCH_1})
+                    set(found TRUE)
+                endif()
+            endforeach()
+            if(found)
                 continue()
             endif()
         endif()

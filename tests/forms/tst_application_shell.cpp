@@ -1,10 +1,13 @@
 // The application object's start-up rules on Qt's offscreen platform: the
-// toolkit sees none of the command line, and the report of a failure while
-// the windows are created names the failure's real class.
+// toolkit sees none of the command line, the program's start-up duties run
+// where they must, and the report of a failure while the windows are
+// created names the failure's real class.
 #include <QtTest>
 
 #include <new>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "error_box_catcher.h"
 #include "failures.h"
@@ -18,6 +21,23 @@ class ReadFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// What the start-up duties saw when the application object ran them.
+bool settingsEstablishedBeforeTheToolkit = false;
+std::vector<std::string> decimalSymbolsHandedOver;
+
+forms::StartupDuties recordingDuties()
+{
+    return {
+        .iconResource = "pictures/MAINICON.ico",
+        .establishFloatingPointSettings = [] { settingsEstablishedBeforeTheToolkit = !QCoreApplication::instance(); },
+        .useDecimalSymbol =
+            [](const std::string &symbol) {
+                decimalSymbolsHandedOver.push_back(symbol);
+                return std::string("|");
+            },
+    };
+}
+
 }  // namespace shell_test
 
 using Failure = std::function<void()>;
@@ -29,6 +49,7 @@ private slots:
     void cleanup();
 
     void toolkitSeesOnlyTheProgramsName();
+    void startupDutiesRunWhereTheyMust();
     void startupFailureNamesItsClass_data();
     void startupFailureNamesItsClass();
 
@@ -39,6 +60,19 @@ private:
 void TestApplicationShell::cleanup()
 {
     testing_support::verifyNoOtherWindowVisible();
+}
+
+// The floating-point settings come before the toolkit starts; the regional
+// symbol is handed to the program, and the separator in force is the one it
+// gives back, again when a source of the symbol is set.
+void TestApplicationShell::startupDutiesRunWhereTheyMust()
+{
+    QVERIFY(shell_test::settingsEstablishedBeforeTheToolkit);
+    QCOMPARE(shell_test::decimalSymbolsHandedOver.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(shell_test::decimalSymbolsHandedOver[0]), QString(QLocale::system().decimalPoint()));
+    QCOMPARE(forms::Application->decimalSeparator(), std::string("|"));
+    forms::Application->setDecimalSymbolSource([] { return std::string("\xD9\xAB"); });
+    QCOMPARE(shell_test::decimalSymbolsHandedOver.back(), std::string("\xD9\xAB"));
 }
 
 void TestApplicationShell::toolkitSeesOnlyTheProgramsName()
@@ -75,7 +109,7 @@ void TestApplicationShell::startupFailureNamesItsClass()
         try {
             fail();
         } catch (const std::exception &failure) {
-            forms::Application->ShowStartupFailure(failure);
+            forms::Application->showStartupFailure(failure);
         }
     });
     QCOMPARE(box.count, 1);
@@ -94,7 +128,7 @@ int main(int argc, char *argv[])
     char reverse[] = "-reverse", title[] = "-qwindowtitle", foo[] = "Foo", style[] = "-stylesheet";
     char *options[] = {argv[0], reverse, title, foo, style, sheetPath.data(), nullptr};
     int optionCount = 6;
-    forms::TApplication application(optionCount, options, QStringLiteral(":/pictures/MAINICON.ico"));
+    forms::TApplication application(optionCount, options, shell_test::recordingDuties());
     TestApplicationShell test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -14,39 +14,59 @@
 #include <QStringListModel>
 #include <climits>
 
+#include "bit_btn_widget.h"
+#include "button_widget.h"
+#include "check_box_widget.h"
+#include "combo_box_widget.h"
+#include "components.h"
 #include "control_failures.h"
-#include "t_bit_btn.h"
-#include "t_button.h"
-#include "t_combo_box.h"
-#include "t_edit.h"
+#include "edit_widget.h"
+#include "form_window.h"
+#include "label_widget.h"
+#include "list_box_widget.h"
+#include "radio_button_widget.h"
+#include "scaling.h"
 #include "t_form.h"
-#include "t_label.h"
-#include "t_list_box.h"
-#include "t_radio_button.h"
 #include "user_input.h"
 #include "window_guard.h"
 
 namespace {
 
-constexpr forms::FormDescription kPlainForm{"Fixture", {10, 20, 300, 200}, {"DejaVu Sans", 11}};
-// Twice the stored font: text height 26 or so, so every edge scales.
-constexpr forms::FormDescription kLargeFontForm{"Large", {10, 20, 300, 200}, {"DejaVu Sans", 22}};
-constexpr forms::ControlDescription kField{"Field", {16, 24, 121, 21}, "", 0};
-constexpr forms::ControlDescription kButtonA{"ButtonA", {16, 72, 75, 25}, "A", 1};
-constexpr forms::ControlDescription kLabel{"Label", {5, 7, 61, 13}, "Text"};
+using forms::ControlKind;
 
-class Fixture : public forms::TForm {
+constexpr forms::FontDescription kOwnFont{"Tahoma", 19, true};
+constexpr forms::ControlDescription kControls[] = {
+    {.name = "Field", .kind = ControlKind::TEdit, .bounds = {16, 24, 121, 21}, .tabOrder = 0},
+    {.name = "ButtonA", .kind = ControlKind::TButton, .bounds = {16, 72, 75, 25}, .caption = "A", .tabOrder = 1},
+    {.name = "Label", .kind = ControlKind::TLabel, .bounds = {5, 7, 61, 13}, .caption = "Text"},
+    {.name = "OwnFont", .kind = ControlKind::TLabel, .bounds = {5, 120, 61, 13}, .caption = "Font",
+     .font = &kOwnFont},
+};
+constexpr forms::FormDescription kPlainForm{"Fixture", {10, 20, 300, 200}, {"DejaVu Sans", 11}, kControls};
+// Twice the stored font: text height 26 or so, so every edge scales.
+constexpr forms::FormDescription kLargeFontForm{"Large", {10, 20, 300, 200}, {"DejaVu Sans", 22}, kControls};
+
+template <class Component>
+auto *peerOf(const forms::FormWindow &window, const char *name)
+{
+    return dynamic_cast<Component &>(*window.component(name)).peer();
+}
+
+// A window of the description, its components seen from the Qt side.
+class Fixture : public forms::FormWindow {
 public:
-    explicit Fixture(const forms::FormDescription &description = kPlainForm) : TForm(description)
+    explicit Fixture(const forms::FormDescription &description = kPlainForm)
+        : FormWindow(description),
+          field(peerOf<forms::TEdit>(*this, "Field")),
+          button(peerOf<forms::TButton>(*this, "ButtonA")),
+          label(peerOf<forms::TLabel>(*this, "Label")),
+          ownFont(peerOf<forms::TLabel>(*this, "OwnFont"))
     {
-        field = create<forms::TEdit>(kField);
-        button = create<forms::TButton>(kButtonA);
-        label = create<forms::TLabel>(kLabel);
-        finishCreation();
     }
-    forms::TEdit *field;
-    forms::TButton *button;
-    forms::TLabel *label;
+    forms::EditWidget *field;
+    forms::ButtonWidget *button;
+    forms::LabelWidget *label;
+    forms::LabelWidget *ownFont;
 };
 
 // A model that takes no new rows, as a list refusing a line does.
@@ -79,6 +99,8 @@ private slots:
     void scrollBarsWhenSmallerThanTheControls();
     void contextMenuPlaces();
     void closingAModalWindowOnlySetsTheResult();
+    void everyOptionalSettingOfARowIsApplied();
+    void bindingANameTheDescriptionLacksFails();
 
 private:
     testing_support::ModalWindowCloser closer;
@@ -163,7 +185,7 @@ void TestControls::comboCompletion()
     QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QString, highlighted);
-    forms::TComboBox combo;
+    forms::ComboBoxWidget combo;
     combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
     combo.setItemIndex(0);
     combo.show();
@@ -190,7 +212,7 @@ void TestControls::comboCompletion()
 
 void TestControls::comboPickAndArrows()
 {
-    forms::TComboBox combo;
+    forms::ComboBoxWidget combo;
     combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
     combo.setItemIndex(0);
     combo.show();
@@ -211,7 +233,7 @@ void TestControls::comboPickAndArrows()
 
 void TestControls::listAppendsAndReportsRefusal()
 {
-    forms::TListBox list;
+    forms::ListBoxWidget list;
     list.append("first");
     list.append("first");
     QCOMPARE(list.count(), 2);
@@ -231,7 +253,7 @@ void TestControls::listAppendsAndReportsRefusal()
 
 void TestControls::listCutsLongLines()
 {
-    forms::TListBox list;
+    forms::ListBoxWidget list;
     list.resize(121, 97);
     list.setLineHeight(13);
     for (int i = 0; i < 20; ++i)
@@ -247,7 +269,7 @@ void TestControls::listCutsLongLines()
 void TestControls::radioGroupTabStopIsTheCheckedButton()
 {
     QWidget parent;
-    forms::TRadioButton first(&parent), second(&parent);
+    forms::RadioButtonWidget first(&parent), second(&parent);
     first.setChecked(true);
     QCOMPARE(first.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QCOMPARE(second.focusPolicy() & Qt::TabFocus, 0);
@@ -264,7 +286,7 @@ void TestControls::bitBtnCentresGlyphAndCaptionFourPixelsApart()
     QImage glyph(32, 16, QImage::Format_RGB32);
     glyph.fill(Qt::red);
     glyph.setPixelColor(0, 15, Qt::green);
-    forms::TBitBtn button;
+    forms::BitBtnWidget button;
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     button.setFont(font);
@@ -311,7 +333,7 @@ void TestControls::scalingMultipliesEveryEdge()
     const auto edge = [ratio](int v) { return int(std::lround(v * ratio)); };
     QCOMPARE(large.field->geometry(),
              QRect(QPoint(edge(16), edge(24)), QPoint(edge(16 + 121) - 1, edge(24 + 21) - 1)));
-    QCOMPARE(large.scaledFont({"Tahoma", 19, true}).pixelSize(), edge(19));
+    QCOMPARE(large.ownFont->font().pixelSize(), edge(19));
     // The window's own place and outer size are not scaled.
     QCOMPARE(large.pos(), QPoint(10, 20));
     QCOMPARE(large.size(), QSize(300, 200));
@@ -331,7 +353,8 @@ void TestControls::fontsAreBuiltFromInstalledFamilies()
 {
     QFETCH(QString, stored);
     Fixture form;
-    const QFont built = form.scaledFont({stored.toUtf8().constData(), 13, true});
+    const QByteArray family = stored.toUtf8();
+    const QFont built = forms::describedFont({family.constData(), 13, true}, form.scale());
     QVERIFY2(QFontDatabase::families().contains(built.family()), qPrintable(built.family()));
     QFont fromStoredName(stored);
     fromStoredName.setPixelSize(13);
@@ -398,9 +421,63 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
         form.close();
         QVERIFY(form.isVisible());  // closing only set the result
     });
-    QCOMPARE(form.ShowModal(), forms::TForm::kCancelResult);
+    QCOMPARE(form.showModal(), forms::TForm::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
+}
+
+namespace {
+
+constexpr forms::FontDescription kBlueFont{"DejaVu Sans", 15, false, forms::Colour::clBlue};
+constexpr const char *kItems[] = {"First", "Second", "Third"};
+constexpr forms::ControlDescription kOptionalRows[] = {
+    {.name = "Link", .kind = ControlKind::TLabel, .bounds = {5, 5, 50, 13}, .caption = "link", .font = &kBlueFont,
+     .colour = forms::Colour::clWindow, .cursor = forms::Cursor::crHandPoint},
+    {.name = "Choice", .kind = ControlKind::TComboBox, .bounds = {5, 30, 100, 21}, .tabOrder = 0,
+     .lineHeight = 13, .items = kItems, .itemIndex = 1, .dropDownCount = 5},
+    {.name = "Option", .kind = ControlKind::TRadioButton, .bounds = {5, 60, 100, 17}, .caption = "Option",
+     .tabOrder = 1, .checked = true},
+    {.name = "Tick", .kind = ControlKind::TCheckBox, .bounds = {5, 80, 100, 17}, .caption = "Tick", .tabOrder = 2,
+     .checked = true},
+};
+constexpr forms::FormDescription kOptionalForm{"Options", {10, 20, 300, 200}, {"DejaVu Sans", 11}, kOptionalRows};
+
+class BindsAMissingName : public forms::TForm {
+public:
+    BindsAMissingName() : TForm(kPlainForm) { bind<forms::TEdit>("NoSuchField"); }
+};
+
+}  // namespace
+
+// Each optional setting of a control row reaches its control: font and its
+// colour, the painted background, the cursor, items, selected position,
+// drop-down line count and checked state.
+void TestControls::everyOptionalSettingOfARowIsApplied()
+{
+    forms::FormWindow form(kOptionalForm);
+    auto *link = peerOf<forms::TLabel>(form, "Link");
+    QCOMPARE(link->font().pixelSize(), 15);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    QVERIFY(link->autoFillBackground());
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    auto *choice = peerOf<forms::TComboBox>(form, "Choice");
+    QCOMPARE(choice->count(), 3);
+    QCOMPARE(choice->ItemIndex(), 1);
+    QCOMPARE(choice->Text(), QStringLiteral("Second"));
+    QCOMPARE(choice->maxVisibleItems(), 5);
+    QVERIFY(peerOf<forms::TRadioButton>(form, "Option")->isChecked());
+    QVERIFY(peerOf<forms::TCheckBox>(form, "Tick")->isChecked());
+    // Without the optional settings: the window's font and colours, no
+    // background of its own, the arrow.
+    Fixture plain;
+    QCOMPARE(plain.label->font(), plain.clientArea()->font());
+    QVERIFY(!plain.label->autoFillBackground());
+    QVERIFY(!plain.label->testAttribute(Qt::WA_SetCursor));
+}
+
+void TestControls::bindingANameTheDescriptionLacksFails()
+{
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, BindsAMissingName());
 }
 
 QTEST_MAIN(TestControls)

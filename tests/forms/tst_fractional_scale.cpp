@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "system_colours.h"
-#include "t_list_box.h"
+#include "list_box_widget.h"
 #include "window_guard.h"
 
 class TestFractionalScale : public QObject {
@@ -35,7 +35,7 @@ void TestFractionalScale::listKeepsEveryLineOfItsFrame()
     QFETCH(int, lines);
     QWidget window;
     window.resize(200, 260);
-    forms::TListBox list(&window);
+    forms::ListBoxWidget list(&window);
     list.setGeometry(16, top, 121, 97);
     list.setFocusPolicy(Qt::NoFocus);  // no focus frame over the lines
     for (int i = 0; i < lines; ++i)

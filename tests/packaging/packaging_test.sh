@@ -9,15 +9,15 @@ set -euo pipefail
 umask 077
 build=$1
 source=$2
+id=$3  # the desktop id, as the build defines it
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
 
-id=com.example.Vychislon
-desktop-file-validate "$source/packaging/$id.desktop" && ok "desktop entry validates" || fail "desktop entry"
-appstreamcli validate --no-net "$source/packaging/$id.metainfo.xml" >/dev/null && ok "metainfo validates" ||
+desktop-file-validate "$build/packaging/$id.desktop" && ok "desktop entry validates" || fail "desktop entry"
+appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml" >/dev/null && ok "metainfo validates" ||
     fail "metainfo"
 
 expected=(

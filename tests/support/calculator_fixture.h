@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "create_forms.h"
+#include "form_window.h"
 #include "start_show_command.h"
 #include "t_application.h"
 #include "t_form.h"
@@ -20,8 +21,8 @@ public:
     // whatever the regional settings of the run, since the tests type it.
     void createWindows()
     {
-        forms::Application->setDecimalSymbolSource([] { return QStringLiteral("."); });
-        CreateForms(*forms::Application);
+        forms::Application->setDecimalSymbolSource([] { return std::string("."); });
+        createForms(*forms::Application);
     }
 
     // The forms created and the main window shown and active. A server
@@ -30,7 +31,7 @@ public:
     {
         createWindows();
         forms::Application->showMainForm(forms::kShowDefault);
-        QWidget *main = forms::Application->MainForm();
+        QWidget *main = forms::Application->mainForm()->peer();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         main->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(main));
@@ -38,8 +39,9 @@ public:
 
     void destroyWindows()
     {
-        verifyNoOtherWindowVisible({forms::Application->MainForm()});
-        forms::Application->DestroyForms();
+        const forms::TForm *main = forms::Application->mainForm();
+        verifyNoOtherWindowVisible({main ? main->peer() : nullptr});
+        forms::Application->destroyForms();
         verifyNoOtherWindowVisible();
     }
 
@@ -55,7 +57,7 @@ public:
             QCoreApplication::exit(1);
         });
         deadline.start(kWindowDeadline);
-        const int code = forms::Application->Run(showCommand);
+        const int code = forms::Application->run(showCommand);
         if (timedOut)
             QTest::qFail("the loop was still running at the deadline", __FILE__, __LINE__);
         return code;
@@ -72,7 +74,7 @@ private:
 #define CALCULATOR_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char *argv[])                                                              \
     {                                                                                             \
-        forms::TApplication application(argc, argv, QStringLiteral(":/pictures/MAINICON.ico"));  \
+        forms::TApplication application(argc, argv, calculatorStartupDuties());                   \
         TestObject test;                                                                          \
         return QTest::qExec(&test, argc, argv);                                                   \
     }

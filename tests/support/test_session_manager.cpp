@@ -179,7 +179,7 @@ int main()
                     endSession();
         }
         for (int i = 0; i < listenCount; ++i) {
-            if (!watched[1 + i].revents)
+            if (!watched[static_cast<std::size_t>(1 + i)].revents)
                 continue;
             IceAcceptStatus status;
             clients.push_back(new Client);

@@ -8,10 +8,10 @@ namespace forms {
 // checked; only the checked one is a tab stop, so Tab enters the group at it,
 // whichever button has had the focus meanwhile. The whole rectangle of a
 // button takes the click, not only its circle and caption.
-class TRadioButton : public QRadioButton {
+class RadioButtonWidget : public QRadioButton {
     Q_OBJECT
 public:
-    explicit TRadioButton(QWidget *parent = nullptr);
+    explicit RadioButtonWidget(QWidget *parent = nullptr);
 
     bool Checked() const { return isChecked(); }
     void setCaption(const QString &caption) { setText(caption); }

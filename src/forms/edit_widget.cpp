@@ -1,4 +1,4 @@
-#include "t_edit.h"
+#include "edit_widget.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,24 +8,24 @@
 
 namespace forms {
 
-TEdit::TEdit(QWidget *parent) : QLineEdit(parent)
+EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(INT_MAX);
 }
 
-void TEdit::focusInEvent(QFocusEvent *event)
+void EditWidget::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         selectAll();
 }
 
-void TEdit::keyPressEvent(QKeyEvent *event)
+void EditWidget::keyPressEvent(QKeyEvent *event)
 {
     const bool keypadDecimal = event->modifiers() == Qt::KeypadModifier &&
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
     if (keypadDecimal && Application) {
-        insert(Application->DecimalSeparator());
+        insert(QString::fromStdString(Application->decimalSeparator()));
         event->accept();
         return;
     }

@@ -1,4 +1,4 @@
-#include "t_bit_btn.h"
+#include "bit_btn_widget.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -6,12 +6,6 @@
 #include <QStylePainter>
 
 namespace forms {
-
-TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
-{
-    setAutoDefault(false);
-    setDefault(false);
-}
 
 QPixmap transparentGlyph(const QPixmap &glyph, int imageCount)
 {
@@ -22,7 +16,7 @@ QPixmap transparentGlyph(const QPixmap &glyph, int imageCount)
     return first;
 }
 
-void TBitBtn::setGlyph(const QPixmap &glyph, int imageCount)
+void BitBtnWidget::setGlyph(const QPixmap &glyph, int imageCount)
 {
     const QPixmap picture = transparentGlyph(glyph, imageCount);
     setIcon(QIcon(picture));
@@ -33,7 +27,7 @@ void TBitBtn::setGlyph(const QPixmap &glyph, int imageCount)
 // leave the block off centre; so the style draws the bevel and the focus frame
 // only, and the block is placed here. The caption counts by its ink, which is
 // what the eye measures the gap and the margins by.
-void TBitBtn::paintEvent(QPaintEvent *)
+void BitBtnWidget::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;

@@ -1,4 +1,4 @@
-#include "t_combo_box.h"
+#include "combo_box_widget.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -8,16 +8,15 @@
 
 namespace forms {
 
-TComboBox::TComboBox(QWidget *parent) : QComboBox(parent)
+ComboBoxWidget::ComboBoxWidget(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
-    setMaxVisibleItems(8);
-    connect(this, &QComboBox::activated, this, &TComboBox::setItemIndex);
+    connect(this, &QComboBox::activated, this, &ComboBoxWidget::setItemIndex);
 }
 
-void TComboBox::setItemIndex(int index)
+void ComboBoxWidget::setItemIndex(int index)
 {
     itemIndex_ = index >= 0 && index < count() ? index : -1;
     if (itemIndex_ >= 0) {
@@ -26,12 +25,12 @@ void TComboBox::setItemIndex(int index)
     }
 }
 
-void TComboBox::setLineHeight(int height)
+void ComboBoxWidget::setLineHeight(int height)
 {
     view()->setItemDelegate(new FixedHeightDelegate(height, this));
 }
 
-bool TComboBox::completeWith(const QString &typed)
+bool ComboBoxWidget::completeWith(const QString &typed)
 {
     QLineEdit *field = lineEdit();
     const QString prefix =
@@ -49,7 +48,7 @@ bool TComboBox::completeWith(const QString &typed)
     return false;
 }
 
-void TComboBox::step(int offset)
+void ComboBoxWidget::step(int offset)
 {
     if (count() == 0)
         return;
@@ -59,7 +58,7 @@ void TComboBox::step(int offset)
 
 // Keys reach the combo box, which hands them on to its field; the rules of
 // ItemIndex are applied on the way.
-void TComboBox::keyPressEvent(QKeyEvent *event)
+void ComboBoxWidget::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
@@ -91,7 +90,7 @@ void TComboBox::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
-void TComboBox::wheelEvent(QWheelEvent *event)
+void ComboBoxWidget::wheelEvent(QWheelEvent *event)
 {
     // The wheel would change Qt's own current index behind ItemIndex's back.
     event->ignore();

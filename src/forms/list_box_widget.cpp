@@ -1,4 +1,4 @@
-#include "t_list_box.h"
+#include "list_box_widget.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -9,7 +9,7 @@
 
 namespace forms {
 
-TListBox::TListBox(QWidget *parent) : QListView(parent)
+ListBoxWidget::ListBoxWidget(QWidget *parent) : QListView(parent)
 {
     setModel(new QStringListModel(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -29,7 +29,7 @@ TListBox::TListBox(QWidget *parent) : QListView(parent)
 // The frame's lines are drawn half a pixel in and smoothed, as the styles
 // draw the fields' frames: at a fractional scale a line on the edge itself
 // falls on a device row that the list's rounded paint area leaves out.
-bool TListBox::event(QEvent *event)
+bool ListBoxWidget::event(QEvent *event)
 {
     if (event->type() != QEvent::Paint)
         return QListView::event(event);
@@ -40,12 +40,12 @@ bool TListBox::event(QEvent *event)
     return true;
 }
 
-void TListBox::setLineHeight(int height)
+void ListBoxWidget::setLineHeight(int height)
 {
     setItemDelegate(new FixedHeightDelegate(height, this));
 }
 
-void TListBox::append(const QString &line)
+void ListBoxWidget::append(const QString &line)
 {
     QAbstractItemModel *lines = model();
     const int row = lines->rowCount();
@@ -57,12 +57,12 @@ void TListBox::append(const QString &line)
     }
 }
 
-int TListBox::count() const
+int ListBoxWidget::count() const
 {
     return model()->rowCount();
 }
 
-QString TListBox::line(int row) const
+QString ListBoxWidget::line(int row) const
 {
     return model()->index(row, 0).data().toString();
 }

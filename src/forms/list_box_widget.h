@@ -8,10 +8,10 @@ namespace forms {
 // list's right edge instead of scrolling sideways. Appending fails with
 // EListError "Unable to insert a line" when the list's model refuses the
 // line, and leaves the list as it was.
-class TListBox : public QListView {
+class ListBoxWidget : public QListView {
     Q_OBJECT
 public:
-    explicit TListBox(QWidget *parent = nullptr);
+    explicit ListBoxWidget(QWidget *parent = nullptr);
 
     void setLineHeight(int height);
     void append(const QString &line);

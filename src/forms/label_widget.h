@@ -10,10 +10,10 @@ namespace forms {
 // width of its widest line and centres each line within it. It reports a
 // click, and its accessible name follows its caption so that a screen reader
 // hears each new text.
-class TLabel : public QLabel {
+class LabelWidget : public QLabel {
     Q_OBJECT
 public:
-    explicit TLabel(QWidget *parent = nullptr);
+    explicit LabelWidget(QWidget *parent = nullptr);
 
     QString Caption() const { return caption_; }
     void setCaption(const QString &caption);

@@ -1,16 +1,16 @@
-#include "t_image.h"
+#include "image_widget.h"
 
 #include "picture_resource.h"
 
 namespace forms {
 
-void TImage::setPicture(const char *resource)
+void ImageWidget::setPicture(const char *resource)
 {
     unreadPicture_ = resource;
     resize(pictureSize(resource));
 }
 
-void TImage::showEvent(QShowEvent *event)
+void ImageWidget::showEvent(QShowEvent *event)
 {
     if (unreadPicture_) {
         setPixmap(readPicture(unreadPicture_));

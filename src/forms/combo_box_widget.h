@@ -14,10 +14,10 @@ namespace forms {
 //  - Delete, cut and paste change only the text;
 //  - picking an item, or Up and Down, select it and show its text.
 // Typed text is never added as an item.
-class TComboBox : public QComboBox {
+class ComboBoxWidget : public QComboBox {
     Q_OBJECT
 public:
-    explicit TComboBox(QWidget *parent = nullptr);
+    explicit ComboBoxWidget(QWidget *parent = nullptr);
 
     int ItemIndex() const { return itemIndex_; }
     void setItemIndex(int index);

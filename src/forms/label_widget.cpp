@@ -1,46 +1,46 @@
-#include "t_label.h"
+#include "label_widget.h"
 
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace forms {
 
-TLabel::TLabel(QWidget *parent) : QLabel(parent)
+LabelWidget::LabelWidget(QWidget *parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setMargin(0);
     setIndent(0);
 }
 
-void TLabel::setCaption(const QString &caption)
+void LabelWidget::setCaption(const QString &caption)
 {
     caption_ = caption;
     setAccessibleName(caption);
     fitToText();
 }
 
-void TLabel::setWrapWidth(int width)
+void LabelWidget::setWrapWidth(int width)
 {
     wrapWidth_ = width;
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     fitToText();
 }
 
-void TLabel::changeEvent(QEvent *event)
+void LabelWidget::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitToText();
 }
 
-void TLabel::mouseReleaseEvent(QMouseEvent *event)
+void LabelWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-QStringList TLabel::wrappedLines() const
+QStringList LabelWidget::wrappedLines() const
 {
     if (wrapWidth_ <= 0)
         return {caption_};
@@ -60,7 +60,7 @@ QStringList TLabel::wrappedLines() const
     return lines;
 }
 
-void TLabel::fitToText()
+void LabelWidget::fitToText()
 {
     const QFontMetrics metrics(font());
     const QStringList lines = wrappedLines();

@@ -1,15 +1,15 @@
-#include "t_radio_button.h"
+#include "radio_button_widget.h"
 
 namespace forms {
 
-TRadioButton::TRadioButton(QWidget *parent) : QRadioButton(parent)
+RadioButtonWidget::RadioButtonWidget(QWidget *parent) : QRadioButton(parent)
 {
     setAutoExclusive(true);
     setFocusPolicy(Qt::ClickFocus);
-    connect(this, &QAbstractButton::toggled, this, &TRadioButton::keepTabStopAtCheckedButton);
+    connect(this, &QAbstractButton::toggled, this, &RadioButtonWidget::keepTabStopAtCheckedButton);
 }
 
-void TRadioButton::focusInEvent(QFocusEvent *event)
+void RadioButtonWidget::focusInEvent(QFocusEvent *event)
 {
     // Qt's exclusive buttons hand the tab stop to whichever button takes the
     // focus, be it by a click that checks nothing, a right click or a call.
@@ -17,12 +17,12 @@ void TRadioButton::focusInEvent(QFocusEvent *event)
     keepTabStopAtCheckedButton();
 }
 
-void TRadioButton::keepTabStopAtCheckedButton()
+void RadioButtonWidget::keepTabStopAtCheckedButton()
 {
     const QWidget *group = parentWidget();
     if (!group)
         return;
-    for (TRadioButton *button : group->findChildren<TRadioButton *>(Qt::FindDirectChildrenOnly))
+    for (RadioButtonWidget *button : group->findChildren<RadioButtonWidget *>(Qt::FindDirectChildrenOnly))
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 

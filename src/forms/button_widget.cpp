@@ -1,18 +1,12 @@
-#include "t_button.h"
+#include "button_widget.h"
 
 #include <QKeyEvent>
 
 namespace forms {
 
-TButton::TButton(QWidget *parent) : QPushButton(parent)
-{
-    setAutoDefault(false);
-    setDefault(false);
-}
-
 // Qt presses a button that is no default one only on Space; the desktops
 // press a focused button on Enter too. A held key presses it once.
-void TButton::keyPressEvent(QKeyEvent *event)
+void ButtonWidget::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QPushButton>
+#include "non_default_button.h"
 
 namespace forms {
 
@@ -9,12 +9,12 @@ namespace forms {
 // side by side; the first is the enabled button's, and its pixels of the
 // bottom-left pixel's colour are drawn transparent so the button face shows
 // through.
-class TBitBtn : public QPushButton {
+class BitBtnWidget : public NonDefaultButton {
     Q_OBJECT
 public:
     static constexpr int kGlyphSpacing = 4;
 
-    explicit TBitBtn(QWidget *parent = nullptr);
+    explicit BitBtnWidget(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
 
     void setCaption(const QString &caption) { setText(caption); }
     void setGlyph(const QPixmap &glyph, int imageCount);

@@ -8,10 +8,10 @@ namespace forms {
 // whole text selected when it is entered by the keyboard, and the keypad's
 // decimal key typing the decimal separator in force, whatever the keyboard
 // layout puts on that key.
-class TEdit : public QLineEdit {
+class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TEdit(QWidget *parent = nullptr);
+    explicit EditWidget(QWidget *parent = nullptr);
 
     QString Text() const { return text(); }
 

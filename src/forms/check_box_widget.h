@@ -6,10 +6,10 @@ namespace forms {
 
 // A two-state check box whose whole rectangle takes the click, not only its
 // box and caption.
-class TCheckBox : public QCheckBox {
+class CheckBoxWidget : public QCheckBox {
     Q_OBJECT
 public:
-    explicit TCheckBox(QWidget *parent = nullptr) : QCheckBox(parent) { setTristate(false); }
+    explicit CheckBoxWidget(QWidget *parent = nullptr) : QCheckBox(parent) { setTristate(false); }
 
     bool Checked() const { return isChecked(); }
     void setCaption(const QString &caption) { setText(caption); }

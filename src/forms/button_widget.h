@@ -1,0 +1,19 @@
+#pragma once
+
+#include "non_default_button.h"
+
+namespace forms {
+
+// A push button that Enter presses when it has the focus, as Space does.
+class ButtonWidget : public NonDefaultButton {
+    Q_OBJECT
+public:
+    explicit ButtonWidget(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
+
+    void setCaption(const QString &caption) { setText(caption); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+}  // namespace forms

@@ -1,0 +1,47 @@
+#include "components.h"
+
+#include "check_box_widget.h"
+#include "combo_box_widget.h"
+#include "edit_widget.h"
+#include "label_widget.h"
+#include "list_box_widget.h"
+#include "radio_button_widget.h"
+
+namespace forms {
+
+std::string TEdit::Text() const
+{
+    return peer()->Text().toStdString();
+}
+
+std::string TLabel::Caption() const
+{
+    return peer()->Caption().toStdString();
+}
+
+void TLabel::setCaption(const std::string &caption)
+{
+    peer()->setCaption(QString::fromStdString(caption));
+}
+
+bool TRadioButton::Checked() const
+{
+    return peer()->Checked();
+}
+
+bool TCheckBox::Checked() const
+{
+    return peer()->Checked();
+}
+
+void TListBox::append(const std::string &line)
+{
+    peer()->append(QString::fromStdString(line));
+}
+
+int TComboBox::ItemIndex() const
+{
+    return peer()->ItemIndex();
+}
+
+}  // namespace forms

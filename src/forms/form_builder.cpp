@@ -1,0 +1,163 @@
+#include "form_builder.h"
+
+#include <QMainWindow>
+#include <map>
+#include <string>
+
+#include "components.h"
+#include "main_menu_bar.h"
+#include "menu_peers.h"
+#include "picture_resource.h"
+#include "scaling.h"
+#include "bit_btn_widget.h"
+#include "button_widget.h"
+#include "check_box_widget.h"
+#include "combo_box_widget.h"
+#include "edit_widget.h"
+#include "image_widget.h"
+#include "label_widget.h"
+#include "list_box_widget.h"
+#include "radio_button_widget.h"
+
+namespace forms {
+
+namespace {
+
+// The system's colours are what the control inherits from the client area
+// for the role (its Window role is the system's window colour), and they
+// follow the system's palette; a fixed colour goes into the control's own.
+void setColour(QWidget *control, QPalette::ColorRole role, Colour colour)
+{
+    if (colour != Colour::clBlue)
+        return;
+    QPalette palette = control->palette();
+    palette.setColor(role, QColor::fromRgb(0x0000FF));
+    control->setPalette(palette);
+}
+
+// The settings each kind has, chosen by what the control class offers.
+template <class Component, class Control>
+CreatedControl create(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling)
+{
+    auto *control = new Control(clientArea);
+    control->setObjectName(QString::fromUtf8(row.name));
+    control->setGeometry(scaling.bounds(row.bounds));
+    if constexpr (requires { control->setCaption(QString()); })
+        control->setCaption(QString::fromUtf8(row.caption));
+    if (row.font) {
+        control->setFont(describedFont(*row.font, scaling.factor()));
+        setColour(control, QPalette::WindowText, row.font->colour);
+    }
+    if (row.colour) {
+        control->setAutoFillBackground(true);
+        setColour(control, QPalette::Window, *row.colour);
+    }
+    if (row.cursor == Cursor::crHandPoint)
+        control->setCursor(Qt::PointingHandCursor);
+    if constexpr (requires { control->setWrapWidth(0); }) {
+        if (row.wordWrap)
+            control->setWrapWidth(scaling.bounds(row.bounds).width());
+    }
+    if constexpr (requires { control->setLineHeight(0); }) {
+        if (row.lineHeight > 0)
+            control->setLineHeight(scaling.length(row.lineHeight));
+    }
+    if constexpr (requires { control->setItemIndex(0); }) {
+        for (const char *item : row.items)
+            control->addItem(QString::fromUtf8(item));
+        if (row.dropDownCount > 0)
+            control->setMaxVisibleItems(row.dropDownCount);
+        control->setItemIndex(row.itemIndex);
+    }
+    if constexpr (requires { control->setChecked(true); })
+        control->setChecked(row.checked);
+    if constexpr (requires { control->setPicture(row.picture); }) {
+        if (row.picture)
+            control->setPicture(row.picture);
+    }
+    if constexpr (requires { control->setGlyph(QPixmap(), 1); }) {
+        if (row.picture)
+            control->setGlyph(readPicture(row.picture), row.glyphCount);
+    }
+    if (row.accessibleName)
+        control->setAccessibleName(QString::fromUtf8(row.accessibleName));
+    if (row.accessibleDescription)
+        control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
+    return {control, std::make_unique<Component>(control)};
+}
+
+bool hasItems(const FormDescription &description, const char *name)
+{
+    for (const MenuDescription &row : description.menus)
+        if (row.parent && std::string_view(row.parent) == name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+CreatedControl createControl(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling)
+{
+    switch (row.kind) {
+    case ControlKind::TLabel:
+        return create<TLabel, LabelWidget>(row, clientArea, scaling);
+    case ControlKind::TEdit:
+        return create<TEdit, EditWidget>(row, clientArea, scaling);
+    case ControlKind::TButton:
+        return create<TButton, ButtonWidget>(row, clientArea, scaling);
+    case ControlKind::TRadioButton:
+        return create<TRadioButton, RadioButtonWidget>(row, clientArea, scaling);
+    case ControlKind::TCheckBox:
+        return create<TCheckBox, CheckBoxWidget>(row, clientArea, scaling);
+    case ControlKind::TListBox:
+        return create<TListBox, ListBoxWidget>(row, clientArea, scaling);
+    case ControlKind::TComboBox:
+        return create<TComboBox, ComboBoxWidget>(row, clientArea, scaling);
+    case ControlKind::TImage:
+        return create<TImage, ImageWidget>(row, clientArea, scaling);
+    case ControlKind::TBitBtn:
+        return create<TBitBtn, BitBtnWidget>(row, clientArea, scaling);
+    }
+    return {};
+}
+
+CreatedMenus createMenus(const FormDescription &description, QMainWindow *window)
+{
+    CreatedMenus created;
+    // The menus and submenus so far, by name: a menu bar or a menu.
+    std::map<std::string, QWidget *, std::less<>> containers;
+    for (const MenuDescription &row : description.menus) {
+        if (!row.parent) {
+            if (description.mainMenu && std::string_view(description.mainMenu) == row.name) {
+                auto *bar = new MainMenuBar(window);
+                window->setMenuBar(bar);
+                containers[row.name] = bar;
+                created.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
+            } else {
+                auto *menu = new PopupMenuWidget(window);
+                containers[row.name] = menu;
+                created.components.emplace_back(row.name, std::make_unique<TPopupMenu>(menu));
+                if (description.popupMenu && std::string_view(description.popupMenu) == row.name)
+                    created.popup = menu;
+            }
+            continue;
+        }
+        QWidget *parent = containers.at(row.parent);
+        const QString caption = QString::fromUtf8(row.caption);
+        QAction *item;
+        if (hasItems(description, row.name)) {
+            auto *bar = qobject_cast<QMenuBar *>(parent);
+            QMenu *submenu = bar ? bar->addMenu(caption) : static_cast<QMenu *>(parent)->addMenu(caption);
+            containers[row.name] = submenu;
+            item = submenu->menuAction();
+        } else {
+            item = new QAction(caption, parent);
+            parent->addAction(item);
+        }
+        item->setObjectName(QString::fromUtf8(row.name));
+        created.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemPeer(item)));
+    }
+    return created;
+}
+
+}  // namespace forms

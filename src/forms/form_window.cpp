@@ -1,0 +1,218 @@
+#include "form_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWindow>
+#include <algorithm>
+
+#include "form_builder.h"
+#include "system_colours.h"
+#include "t_application.h"
+#include "t_form.h"
+
+namespace forms {
+
+FormWindow::FormWindow(const FormDescription &description)
+    : description_(description), clientArea_(new QWidget)
+{
+    setWindowTitle(QString::fromUtf8(description.caption));
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInch() : description.pixelsPerInch;
+    const QFont font = describedFont(description.font, dpi / description.pixelsPerInch);
+    clientArea_->setFont(font);
+    scaling_ = Scaling(static_cast<double>(QFontMetrics(font).height()) / description.textHeight);
+
+    clientArea_->setAutoFillBackground(true);
+    applySystemColours();
+    clientArea_->installEventFilter(this);
+
+    auto *scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(clientArea_);
+    setCentralWidget(scrollArea);
+
+    move(description.outer.left, description.outer.top);
+    resize(description.outer.width, description.outer.height);
+
+    for (const ControlDescription &row : description.controls) {
+        CreatedControl control = createControl(row, clientArea_, scaling_);
+        adopt(control.widget, row.tabOrder);
+        addComponent(row.name, std::move(control.component));
+    }
+    CreatedMenus menus = createMenus(description, this);
+    for (auto &[name, component] : menus.components)
+        addComponent(name, std::move(component));
+    contextMenu_ = menus.popup;
+    setTabOrderAndFocus();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::addComponent(const char *name, std::unique_ptr<TObject> component)
+{
+    componentsByName_[name] = component.get();
+    components_.push_back(std::move(component));
+}
+
+TObject *FormWindow::component(const char *name) const
+{
+    const auto found = componentsByName_.find(std::string_view(name));
+    return found == componentsByName_.end() ? nullptr : found->second;
+}
+
+void FormWindow::applySystemColours()
+{
+    const QPalette system = QApplication::palette();
+    clientArea_->setPalette(clientAreaPalette(system));
+    outlinedPalette_ = outlinedControlPalette(system, *clientArea_->style());
+    for (QWidget *control : clientArea_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        colourControl(control);
+}
+
+// Labels and pictures draw no outline and keep the client area's colours.
+void FormWindow::colourControl(QWidget *control) const
+{
+    if (!qobject_cast<QLabel *>(control))
+        control->setPalette(outlinedPalette_);
+}
+
+void FormWindow::adopt(QWidget *control, int tabOrder)
+{
+    control->installEventFilter(this);
+    colourControl(control);
+    if (tabOrder >= 0)
+        tabStops_.emplace_back(tabOrder, control);
+    else
+        control->setFocusPolicy(Qt::NoFocus);
+    updateClientExtent();
+}
+
+void FormWindow::setTabOrderAndFocus()
+{
+    std::sort(tabStops_.begin(), tabStops_.end());
+    for (std::size_t i = 1; i < tabStops_.size(); ++i)
+        setTabOrder(tabStops_[i - 1].second, tabStops_[i].second);
+    if (!tabStops_.empty())
+        tabStops_.front().second->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::updateClientExtent()
+{
+    QRect extent;
+    for (const QWidget *child : clientArea_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        extent |= child->geometry();
+    clientArea_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
+}
+
+int FormWindow::showModal()
+{
+    QPointer<QWidget> previous = QApplication::activeWindow();
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    // A dialog for the desktop, transient for the main window, so that the
+    // program keeps one taskbar entry; X11 marks only dialogs transient. It
+    // keeps the frame of a window: title, system menu, minimise, maximise.
+    if (FormWindow *main = Application && Application->mainForm() ? Application->mainForm()->peer() : nullptr;
+        main && main != this) {
+        if (windowType() != Qt::Dialog)
+            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+        winId();
+        windowHandle()->setTransientParent(main->windowHandle());
+    }
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    loop.exec(QEventLoop::DialogExec);
+    modalLoop_ = nullptr;
+    hide();
+    if (previous)
+        previous->activateWindow();
+    return modalResult_;
+}
+
+void FormWindow::setModalResult(int result)
+{
+    modalResult_ = result;
+    if (result != 0 && modalLoop_)
+        modalLoop_->quit();
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    if (modalLoop_) {
+        event->ignore();
+        setModalResult(TForm::kCancelResult);
+        return;
+    }
+    if (Application && Application->mainForm() && Application->mainForm()->peer() == this) {
+        // The window stays as it is until the loop has ended.
+        event->ignore();
+        Application->terminate();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+bool FormWindow::event(QEvent *event)
+{
+    const bool handled = QMainWindow::event(event);
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+        fitOuterSize();
+        break;
+    case QEvent::ApplicationPaletteChange:
+        applySystemColours();
+        break;
+    default:
+        break;
+    }
+    return handled;
+}
+
+// The stored size is the outer one. A window manager's frame is known only
+// once the window is mapped, so the client size is shrunk by it then, once.
+void FormWindow::fitOuterSize()
+{
+    if (outerSizeFitted_ || !isVisible())
+        return;
+    const QSize frame = frameGeometry().size() - size();
+    if (frame.isNull())
+        return;
+    outerSizeFitted_ = true;
+    resize(QSize(description_.outer.width, description_.outer.height) - frame);
+}
+
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+        if (watched != clientArea_)
+            updateClientExtent();
+    } else if (event->type() == QEvent::ContextMenu && watched == clientArea_ && contextMenu_) {
+        // Requests reach the client area from every control that has no menu
+        // of its own; the text fields accept theirs on the way.
+        // The key opens it at the corner of the part of the client area in
+        // view (the scroll area's viewport), wherever it is scrolled to.
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        contextMenu_->popup(request->reason() == QContextMenuEvent::Keyboard
+                                ? clientArea_->parentWidget()->mapToGlobal(QPoint(0, 0))
+                                : request->globalPos());
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace forms

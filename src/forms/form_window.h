@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form_description.h"
+#include "scaling.h"
+#include "t_object.h"
+
+class QEventLoop;
+class QMenu;
+
+namespace forms {
+
+// The Qt side of a TForm: a top-level window built from its stored
+// description. It owns the client
+// area below the menu bar where the controls stand at their scaled places,
+// with scroll bars whenever the window is smaller than the controls take. It
+// applies the scaling rule (the screen's pixels per inch over 96 for the
+// font, then the measured text height over 13 for every control's edges),
+// the stored place and outer size, the tab order and the first focus, and
+// the close rule: closing a window shown modally only sets ModalResult to 2,
+// and closing the main window ends the program. It knows nothing of what
+// its controls are for.
+class FormWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FormWindow(const FormDescription &description);
+    ~FormWindow() override;
+
+    int showModal();
+    int ModalResult() const { return modalResult_; }
+    void setModalResult(int result);
+
+    QWidget *clientArea() const { return clientArea_; }
+    // The measured text height over the stored one.
+    double scale() const { return scaling_.factor(); }
+
+    // The context menu of the client area and of every control that has no
+    // menu of its own; the context-menu key opens it at the client area's
+    // top-left corner.
+    void setContextMenu(QMenu *menu) { contextMenu_ = menu; }
+
+    // The component the description created under `name`, or nullptr.
+    TObject *component(const char *name) const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void adopt(QWidget *control, int tabOrder);
+    void setTabOrderAndFocus();
+    // The system's colours, again whenever the application's palette changes.
+    void applySystemColours();
+    void colourControl(QWidget *control) const;
+    void updateClientExtent();
+    void fitOuterSize();
+
+    void addComponent(const char *name, std::unique_ptr<TObject> component);
+
+    const FormDescription &description_;
+    std::vector<std::unique_ptr<TObject>> components_;
+    std::map<std::string, TObject *, std::less<>> componentsByName_;
+    Scaling scaling_{1};
+    QWidget *clientArea_;
+    QMenu *contextMenu_ = nullptr;
+    QPalette outlinedPalette_;
+    std::vector<std::pair<int, QWidget *>> tabStops_;
+    int modalResult_ = 0;
+    QPointer<QEventLoop> modalLoop_;
+    bool outerSizeFitted_ = false;
+};
+
+}  // namespace forms

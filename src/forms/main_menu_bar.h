@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QMenuBar>
+
+#include "menu_bar_keyboard.h"
+
+namespace forms {
+
+// A window's menu bar, which takes the keyboard as the desktops do.
+class MainMenuBar : public QMenuBar {
+    Q_OBJECT
+public:
+    explicit MainMenuBar(QWidget *parent) : QMenuBar(parent) { installMenuBarKeyboard(this); }
+};
+
+}  // namespace forms
