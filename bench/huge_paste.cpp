@@ -1,9 +1,12 @@
 // What a huge operand pasted into Edit1 costs: the paste (Ctrl+V from the
 // clipboard) and then the first Calculate by the way named, in milliseconds
-// and in the growth of the process's peak memory. One case per run, since the
-// peak only ever grows: huge_paste.sh runs the whole table.
+// and in the growth of the process's peak memory; or, with "idle", the
+// processor time the program takes in the 10 s after the paste while it only
+// waits with the focus still in Edit1, and the paints of Edit1 meanwhile. One
+// case per run, since the peak only ever grows: huge_paste.sh runs the whole
+// table.
 //
-//   bench_huge_paste MEGABYTES valid|invalid radio|list
+//   bench_huge_paste MEGABYTES valid|invalid radio|list|idle
 //
 // A valid operand is "0.", zeros and "1" (it reads as zero); an invalid one
 // letters without blanks.
@@ -11,6 +14,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
@@ -33,6 +37,43 @@ double peakMegabytes()
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
+double processorSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+private:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Waits as a user who has pasted and does nothing else; the paste's own
+// paint is over before the clock starts.
+void reportIdle(QWidget *field)
+{
+    constexpr int kIdleMs = 10'000;
+    PaintCounter counter;
+    field->installEventFilter(&counter);
+    const double start = processorSeconds();
+    QEventLoop idle;
+    QTimer::singleShot(kIdleMs, &idle, &QEventLoop::quit);
+    idle.exec();
+    const double used = processorSeconds() - start;
+    std::printf("   idle %d s with the focus: %6.2f s of processor (%5.1f%% of a core), %3d paints\n", kIdleMs / 1000,
+                used, 100.0 * used / (kIdleMs / 1000.0), counter.paints);
+}
+
 // Presses OK on any error box as soon as it is up, so that a failing
 // Calculate returns; the time then includes the box.
 void closeErrorBoxes(QTimer &poll)
@@ -52,8 +93,8 @@ void closeErrorBoxes(QTimer &poll)
 int main(int argc, char *argv[])
 {
     if (argc != 4 || (std::strcmp(argv[2], "valid") != 0 && std::strcmp(argv[2], "invalid") != 0) ||
-        (std::strcmp(argv[3], "radio") != 0 && std::strcmp(argv[3], "list") != 0)) {
-        std::fprintf(stderr, "usage: %s MEGABYTES valid|invalid radio|list\n", argv[0]);
+        (std::strcmp(argv[3], "radio") != 0 && std::strcmp(argv[3], "list") != 0 && std::strcmp(argv[3], "idle") != 0)) {
+        std::fprintf(stderr, "usage: %s MEGABYTES valid|invalid radio|list|idle\n", argv[0]);
         return 2;
     }
     const qsizetype length = static_cast<qsizetype>(std::atof(argv[1]) * 1000 * 1000);
@@ -87,6 +128,11 @@ int main(int argc, char *argv[])
 
     std::printf("%s MB %-7s paste %8.1f ms  +%6.0f MB", argv[1], argv[2], pasteMs, pastePeak - startPeak);
     std::fflush(stdout);
+    if (std::strcmp(argv[3], "idle") == 0) {
+        reportIdle(Form1->Edit1->peer());
+        application.destroyForms();
+        return 0;
+    }
 
     QTimer poll;
     closeErrorBoxes(poll);

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <climits>
 
+#include "steady_caret.h"
 #include "t_application.h"
 
 namespace forms {
@@ -11,6 +12,7 @@ namespace forms {
 EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(INT_MAX);
+    new SteadyCaret(this);
 }
 
 void EditWidget::focusInEvent(QFocusEvent *event)
