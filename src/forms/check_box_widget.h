@@ -2,14 +2,16 @@
 
 #include <QCheckBox>
 
+#include "left_press_focus.h"
+
 namespace forms {
 
 // A two-state check box whose whole rectangle takes the click, not only its
-// box and caption.
-class CheckBoxWidget : public QCheckBox {
+// box and caption, and that only a left press gives the focus.
+class CheckBoxWidget : public LeftPressFocus<QCheckBox> {
     Q_OBJECT
 public:
-    explicit CheckBoxWidget(QWidget *parent = nullptr) : QCheckBox(parent) { setTristate(false); }
+    explicit CheckBoxWidget(QWidget *parent = nullptr) : LeftPressFocus(parent) { setTristate(false); }
 
     bool Checked() const { return isChecked(); }
     void setCaption(const QString &caption) { setText(caption); }

@@ -62,6 +62,10 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
     (void)accessibleRoles;
 
     setWindowTitle(caption);
+    // A message box's frame: a title and a close button, nothing to
+    // minimise, maximise or ask help of.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
     setAccessibleName(caption);
     setAccessibleDescription(text.left(kAnnouncedLength));
@@ -90,7 +94,18 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     fitToScreen(owner);
+    ok->installEventFilter(this);
     ok->setFocus();
+}
+
+// The button would take Up and Down for moving the focus, and lets the page
+// keys go by; all of them scroll the message, as in a read-only text. Enter,
+// Space and Esc keep their ways.
+bool ErrorBox::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && message_->scrollByKey(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void ErrorBox::keyPressEvent(QKeyEvent *event)

@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -147,6 +148,33 @@ void MessageView::mouseMoveEvent(QMouseEvent *event)
         verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     cursor_ = positionAt(event->position());
     viewport()->update();
+}
+
+bool MessageView::scrollByKey(const QKeyEvent *event)
+{
+    QAbstractSlider::SliderAction action;
+    if (event->matches(QKeySequence::MoveToPreviousLine))
+        action = QAbstractSlider::SliderSingleStepSub;
+    else if (event->matches(QKeySequence::MoveToNextLine))
+        action = QAbstractSlider::SliderSingleStepAdd;
+    else if (event->matches(QKeySequence::MoveToPreviousPage))
+        action = QAbstractSlider::SliderPageStepSub;
+    else if (event->matches(QKeySequence::MoveToNextPage))
+        action = QAbstractSlider::SliderPageStepAdd;
+    else if (event->matches(QKeySequence::MoveToStartOfDocument))
+        action = QAbstractSlider::SliderToMinimum;
+    else if (event->matches(QKeySequence::MoveToEndOfDocument))
+        action = QAbstractSlider::SliderToMaximum;
+    else
+        return false;
+    verticalScrollBar()->triggerAction(action);
+    return true;
+}
+
+void MessageView::keyPressEvent(QKeyEvent *event)
+{
+    if (!scrollByKey(event))
+        QAbstractScrollArea::keyPressEvent(event);
 }
 
 QString MessageView::selectedText() const

@@ -30,12 +30,18 @@ public:
     void selectAll();
     void copy() const;
 
+    // Up, Down, PageUp, PageDown, Ctrl+Home and Ctrl+End scroll the lines,
+    // whether the view or another part of its window has the focus; false
+    // for any other key.
+    bool scrollByKey(const QKeyEvent *event);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString shownLine(qsizetype line) const;

@@ -2,13 +2,16 @@
 
 #include <QPushButton>
 
+#include "left_press_focus.h"
+
 namespace forms {
 
 // A push button that is never a default button, so Enter in a field presses
-// nothing. The base of the window's buttons.
-class NonDefaultButton : public QPushButton {
+// nothing, and that only a left press gives the focus. The base of the
+// window's buttons.
+class NonDefaultButton : public LeftPressFocus<QPushButton> {
 public:
-    explicit NonDefaultButton(QWidget *parent) : QPushButton(parent)
+    explicit NonDefaultButton(QWidget *parent) : LeftPressFocus(parent)
     {
         setAutoDefault(false);
         setDefault(false);

@@ -2,17 +2,17 @@
 
 namespace forms {
 
-RadioButtonWidget::RadioButtonWidget(QWidget *parent) : QRadioButton(parent)
+RadioButtonWidget::RadioButtonWidget(QWidget *parent) : LeftPressFocus(parent)
 {
     setAutoExclusive(true);
-    setFocusPolicy(Qt::ClickFocus);
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::toggled, this, &RadioButtonWidget::keepTabStopAtCheckedButton);
 }
 
 void RadioButtonWidget::focusInEvent(QFocusEvent *event)
 {
     // Qt's exclusive buttons hand the tab stop to whichever button takes the
-    // focus, be it by a click that checks nothing, a right click or a call.
+    // focus, be it by a press that checks nothing or a call.
     QRadioButton::focusInEvent(event);
     keepTabStopAtCheckedButton();
 }
@@ -23,7 +23,7 @@ void RadioButtonWidget::keepTabStopAtCheckedButton()
     if (!group)
         return;
     for (RadioButtonWidget *button : group->findChildren<RadioButtonWidget *>(Qt::FindDirectChildrenOnly))
-        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);
 }
 
 }  // namespace forms

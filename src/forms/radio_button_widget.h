@@ -2,13 +2,16 @@
 
 #include <QRadioButton>
 
+#include "left_press_focus.h"
+
 namespace forms {
 
 // The radio buttons on one parent form one group in which exactly one is
 // checked; only the checked one is a tab stop, so Tab enters the group at it,
 // whichever button has had the focus meanwhile. The whole rectangle of a
-// button takes the click, not only its circle and caption.
-class RadioButtonWidget : public QRadioButton {
+// button takes the click, not only its circle and caption; a left press
+// gives any of them the focus, the unchecked ones being no tab stops.
+class RadioButtonWidget : public LeftPressFocus<QRadioButton> {
     Q_OBJECT
 public:
     explicit RadioButtonWidget(QWidget *parent = nullptr);
@@ -18,6 +21,7 @@ public:
 
 protected:
     bool hitButton(const QPoint &place) const override { return rect().contains(place); }
+    bool takesFocusOnLeftPress() const override { return true; }
     void focusInEvent(QFocusEvent *event) override;
 
 private:

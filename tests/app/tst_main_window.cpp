@@ -188,20 +188,41 @@ void TestMainWindow::radioButtonsFormOneGroup()
     QCOMPARE(Form1->RadioButton3->peer()->focusPolicy() & Qt::TabFocus, 0);
 }
 
-// Gives the focus to a radio button, or checks it, as one step of a user: a
-// letter for the way and the button's number. L, R: a left or right click near
-// the right end of the stored rectangle, past the caption; M: a left click in
-// the middle; D: a press there dragged off the button, which checks nothing;
-// A: the accessibility tree's focus action; F: a call to setFocus.
+// A button of the steps below by its name there: a radio button's number, C
+// for the check box, B for Button1; or the fields, E1 and E2.
+QWidget *stepTarget(const QString &name)
+{
+    if (name == u"C")
+        return Form1->CheckBox1->peer();
+    if (name == u"B")
+        return Form1->Button1->peer();
+    if (name == u"E1")
+        return Form1->Edit1->peer();
+    if (name == u"E2")
+        return Form1->Edit2->peer();
+    return radioButton(name.toInt());
+}
+
+// Gives the focus to a button, or checks it, as one step of a user: a letter
+// for the way and the button's name. L, R: a left or right click near the
+// right end of the stored rectangle, past the caption; M, S: a left or right
+// click in the middle, on the caption; D: a press there dragged off the
+// button, which checks nothing; A: the accessibility tree's focus action;
+// F: a call to setFocus; T alone: the Tab key.
 void takeRadioStep(const QString &step)
 {
-    forms::RadioButtonWidget *button = radioButton(step.mid(1).toInt());
+    if (step == u"T") {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return;
+    }
+    QWidget *button = stepTarget(step.mid(1));
     const QPoint nearRightEnd(button->width() - 3, button->height() / 2);
     switch (step.at(0).unicode()) {
     case 'L': clickAsTheWindowSystem(button, Qt::LeftButton, nearRightEnd); break;
     case 'M': clickAsTheWindowSystem(button); break;
     case 'R':
-        clickAsTheWindowSystem(button, Qt::RightButton, nearRightEnd);
+    case 'S':
+        clickAsTheWindowSystem(button, Qt::RightButton, step.startsWith(u'R') ? std::optional(nearRightEnd) : std::nullopt);
         QTRY_VERIFY(Form1->PopupMenu1->peer()->isVisible());
         Form1->PopupMenu1->peer()->close();
         break;
@@ -224,28 +245,38 @@ void TestMainWindow::tabReachesOnlyTheCheckedRadioButton_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("checked");
-    QTest::newRow("nothing done") << "" << 1;
-    QTest::newRow("left click past the caption checks") << "L2" << 2;
-    QTest::newRow("left click in the middle checks") << "M3" << 3;
-    QTest::newRow("right click checks nothing") << "R2" << 1;
-    QTest::newRow("drag off checks nothing") << "D4" << 1;
-    QTest::newRow("focus action checks nothing") << "A3" << 1;
-    QTest::newRow("setFocus checks nothing") << "F2" << 1;
-    QTest::newRow("right click after a check") << "L4 R2" << 4;
-    QTest::newRow("focus moved after a check") << "L3 A1 F2 D4" << 3;
-    QTest::newRow("back to the first") << "L4 R3 L1 R2" << 1;
-    QTest::newRow("right click on the checked one") << "L2 R2 D3" << 2;
+    QTest::addColumn<QString>("focused");  // after the steps, named as in them
+    QTest::newRow("nothing done") << "" << 1 << "E1";
+    QTest::newRow("left click past the caption checks") << "L2" << 2 << "2";
+    QTest::newRow("left click in the middle checks") << "M3" << 3 << "3";
+    QTest::newRow("right click checks nothing") << "R2" << 1 << "E1";
+    QTest::newRow("drag off checks nothing") << "D4" << 1 << "4";
+    QTest::newRow("focus action checks nothing") << "A3" << 1 << "3";
+    QTest::newRow("setFocus checks nothing") << "F2" << 1 << "2";
+    QTest::newRow("right click after a check") << "L4 R2" << 4 << "4";
+    QTest::newRow("focus moved after a check") << "L3 A1 F2 D4" << 3 << "4";
+    QTest::newRow("back to the first") << "L4 R3 L1 R2" << 1 << "1";
+    QTest::newRow("right click on the checked one") << "L2 R2 D3" << 2 << "3";
+    // A right click leaves the focus where it was, so Tab goes on from there.
+    QTest::newRow("right click on the blank, Tab") << "R3 T" << 1 << "E2";
+    QTest::newRow("right click on the caption, Tab") << "S3 T" << 1 << "E2";
+    QTest::newRow("right click on the check box, Tab") << "RC T" << 1 << "E2";
+    QTest::newRow("right click on a button, Tab") << "SB T" << 1 << "E2";
+    QTest::newRow("right clicks after a check, Tab") << "L4 R2 SC SB T" << 4 << "C";
+    QTest::newRow("left click on the check box") << "LC R3" << 1 << "C";
 }
 
 void TestMainWindow::tabReachesOnlyTheCheckedRadioButton()
 {
     QFETCH(QString, steps);
     QFETCH(int, checked);
+    QFETCH(QString, focused);
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         takeRadioStep(step);
         if (QTest::currentTestFailed())
             return;
     }
+    QCOMPARE(QApplication::focusWidget(), stepTarget(focused));
     for (int number = 1; number <= 4; ++number)
         QCOMPARE(radioButton(number)->Checked(), number == checked);
     Form1->Edit1->peer()->setFocus();

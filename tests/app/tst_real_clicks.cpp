@@ -69,10 +69,11 @@ void TestRealClicks::radioGroupTakesClicksPastTheCaptions()
     QTRY_VERIFY(Form1->RadioButton2->peer()->Checked());
     QVERIFY(!Form1->RadioButton1->peer()->Checked());
 
-    // A right click there gives the focus and the context menu, and checks nothing.
+    // A right click there opens the context menu, and neither moves the focus
+    // nor checks anything.
     QVERIFY(realClick(nearRightEnd(Form1->RadioButton3->peer()), 3));
     QTRY_VERIFY(Form1->PopupMenu1->peer()->isVisible());
-    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton3->peer());
+    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton2->peer());
     QVERIFY(runXdotool({"key", "Escape"}));
     QTRY_VERIFY(!Form1->PopupMenu1->peer()->isVisible());
     QVERIFY(Form1->RadioButton2->peer()->Checked() && !Form1->RadioButton3->peer()->Checked());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QWindow>
 
 #include "application_font.h"
 #include "error_box.h"
@@ -42,6 +43,29 @@ QString inkOf(const QString &line)
     return line.left(end);
 }
 
+// The view's lines as drawn into a viewport wider than the box gave it,
+// at one image pixel a logical one; the view is put back after.
+QImage drawnUnclipped(forms::MessageView *view)
+{
+    const QSize given = view->size();
+    view->resize(given.width() + 200, given.height());
+    QImage image = view->viewport()->grab().toImage().scaled(view->viewport()->size());
+    view->resize(given);
+    return image;
+}
+
+// The rightmost column of the band of rows that holds a pixel unlike the
+// background; -1 for none.
+int rightmostInk(const QImage &image, int top, int height)
+{
+    const QRgb background = image.pixel(image.width() - 1, top);
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = top; y < top + height && y < image.height(); ++y)
+            if (image.pixel(x, y) != background)
+                return x;
+    return -1;
+}
+
 }  // namespace
 
 class TestErrorBox : public QObject {
@@ -55,6 +79,11 @@ private slots:
     void shortMessagesTakeOneLine();
     void copiesTheWholeMessage();
     void copiesWhatTheMouseSelected();
+    void hasTheFrameOfAMessageBox();
+    void keysScrollTheMessage_data();
+    void keysScrollTheMessage();
+    void keysStillPressOkOrClose_data();
+    void keysStillPressOkOrClose();
 };
 
 void TestErrorBox::cleanup()
@@ -126,8 +155,19 @@ void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter()
         if (blanks && line + 1 < lines.count())
             QVERIFY2(shown.endsWith(u' '), qPrintable(QStringLiteral("line %1 (%2) cuts a word").arg(line).arg(shown)));
     }
-    // The view's height holds whole lines, and scrolling reaches the last.
+    // The lines in sight as they are drawn, in a view made wider so that
+    // nothing is clipped: no ink reaches past the width they were given.
     const int lineHeight = view->lineHeight();
+    const QImage picture = drawnUnclipped(box.message());
+    for (int line = 0; line < picture.height() / lineHeight && line < lines.count(); ++line) {
+        const int inkRight = rightmostInk(picture, line * lineHeight, lineHeight);
+        QVERIFY2(inkRight < width, qPrintable(QStringLiteral("line %1 (%2) is drawn to x = %3 in a view %4 wide")
+                                                  .arg(line)
+                                                  .arg(text.mid(lines.starts[size_t(line)], 80))
+                                                  .arg(inkRight)
+                                                  .arg(width)));
+    }
+    // The view's height holds whole lines, and scrolling reaches the last.
     QCOMPARE(view->viewport()->height() % lineHeight, 0);
     const int visible = view->viewport()->height() / lineHeight;
     QVERIFY(visible >= 1);
@@ -203,6 +243,98 @@ void TestErrorBox::copiesWhatTheMouseSelected()
     QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), text.left(view->lines().starts[2]));
     box.close();
+}
+
+void TestErrorBox::hasTheFrameOfAMessageBox()
+{
+    QWidget owner;
+    forms::ErrorBox box("vychislon", conversionMessage("abc"), &owner);
+    const Qt::WindowFlags flags = box.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QCOMPARE(flags & (Qt::WindowTitleHint | Qt::WindowCloseButtonHint), Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    QCOMPARE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint |
+                      Qt::WindowFullscreenButtonHint),
+             Qt::WindowFlags());
+    // What the window system is told, once the box is a window there.
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.windowHandle()->flags(), flags);
+    box.close();
+}
+
+// A key with its modifiers, as written in the tables: "PgDown", "Ctrl+End".
+void pressKey(QWidget *widget, const QString &key)
+{
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+}
+
+void TestErrorBox::keysScrollTheMessage_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("firstLineShown");  // "page" for one page step, "last" for the maximum
+    QTest::newRow("down") << "Down" << "1";
+    QTest::newRow("down, down, up") << "Down Down Up" << "1";
+    QTest::newRow("page down") << "PgDown" << "page";
+    QTest::newRow("page down, page up") << "PgDown PgDown PgUp" << "page";
+    QTest::newRow("to the end") << "Ctrl+End" << "last";
+    QTest::newRow("to the end and back") << "Ctrl+End Ctrl+Home" << "0";
+    QTest::newRow("up at the top") << "Up PgUp" << "0";
+}
+
+// A megabyte's message with the OK button focused, as the box comes up.
+void TestErrorBox::keysScrollTheMessage()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, firstLineShown);
+    forms::ErrorBox box("vychislon", conversionMessage(repeated("WMiil1.0abc", 1000000)), nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    QPushButton *ok = box.findChild<QPushButton *>();
+    QCOMPARE(QApplication::focusWidget(), ok);
+    const QScrollBar *lines = box.message()->verticalScrollBar();
+    QVERIFY(lines->pageStep() > 1 && lines->maximum() > 3 * lines->pageStep());
+
+    for (const QString &key : keys.split(u' '))
+        pressKey(ok, key);
+    const int expected = firstLineShown == u"page" ? lines->pageStep()
+                         : firstLineShown == u"last" ? lines->maximum()
+                                                     : firstLineShown.toInt();
+    QCOMPARE(lines->value(), expected);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QVERIFY(box.isVisible());
+
+    // The same keys once the text has the focus, after a click in it.
+    QTest::mouseClick(box.message()->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), box.message());
+    pressKey(box.message(), "Ctrl+Home");
+    for (const QString &key : keys.split(u' '))
+        pressKey(box.message(), key);
+    QCOMPARE(lines->value(), expected);
+    box.close();
+}
+
+void TestErrorBox::keysStillPressOkOrClose_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << "Return" << int(QDialog::Accepted);
+    QTest::newRow("Space") << "Space" << int(QDialog::Accepted);
+    QTest::newRow("Esc") << "Esc" << int(QDialog::Rejected);
+}
+
+void TestErrorBox::keysStillPressOkOrClose()
+{
+    QFETCH(QString, key);
+    QFETCH(int, result);
+    forms::ErrorBox box("vychislon", conversionMessage(repeated("xyz", 100000)), nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    box.setResult(-1);
+    pressKey(QApplication::focusWidget(), "PgDown");
+    pressKey(QApplication::focusWidget(), key);
+    QTRY_VERIFY(!box.isVisible());
+    QCOMPARE(box.result(), result);
 }
 
 QTEST_MAIN(TestErrorBox)
