@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows programs on Debian: installs what is missing,
-# builds build-windows/src/batch/calc-batch.exe and the core's tests with
+# builds build-windows/src/app/vychislon.exe (the windows over the layer's
+# Win32 side), build-windows/src/batch/calc-batch.exe and their tests with
 # mingw-w64 (static, no DLL beside them), and the Linux calc-batch that
 # calc-batch.exe is tested against. Run the tests under Wine with
 #   ctest --test-dir build-windows
@@ -14,6 +15,6 @@ cmake -S . -B build-windows/linux -G Ninja -DVYCHISLON_GUI=OFF -DBUILD_TESTING=O
     -DVYCHISLON_BENCHMARKS=OFF >/dev/null
 cmake --build build-windows/linux --target calc-batch
 
-cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64-posix.cmake \
-    -DVYCHISLON_GUI=OFF -DVYCHISLON_WERROR=ON -DVYCHISLON_LINUX_CALC_BATCH="$PWD/build-windows/linux/src/batch/calc-batch" >/dev/null
+cmake -S . -B build-windows -G Ninja --toolchain cmake/mingw-w64-x86_64-posix.cmake -DVYCHISLON_GUI=ON \
+    -DVYCHISLON_WERROR=ON -DVYCHISLON_LINUX_CALC_BATCH="$PWD/build-windows/linux/src/batch/calc-batch" >/dev/null
 cmake --build build-windows

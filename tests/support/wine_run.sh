@@ -2,7 +2,10 @@
 # Runs a Windows program under Wine in a prefix of the project's own, never
 # the user's ~/.wine: made afresh, with Mono and Gecko left out so that Wine
 # downloads nothing, and without a display, which console programs do not
-# need. CTest's emulator for the cross-built programs.
+# need; with VYCHISLON_WINE_GUI=1 on the DISPLAY it is given, which must be
+# a private X server of the caller's own (tests/support/run_on_display.py);
+# VYCHISLON_WINE_DPI sets the screen's pixels per inch of a prefix made here.
+# CTest's emulator for the cross-built programs.
 #   wine_run.sh PROGRAM [ARGUMENT...]
 #       runs PROGRAM in the prefix that VYCHISLON_WINEPREFIX names (made by
 #       --start for a whole test run), or else in a temporary prefix of its
@@ -15,7 +18,10 @@ export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine's diagnostics (and Debian's hint about the missing 32-bit Wine) would
 # mix with the program's own standard error.
 export WINEDEBUG=${WINEDEBUG:--all}
-export DISPLAY='' WAYLAND_DISPLAY=''
+if [ "${VYCHISLON_WINE_GUI:-}" != 1 ]; then
+    export DISPLAY=''
+fi
+export WAYLAND_DISPLAY=''
 
 # Debian's Wine makes a fresh directory for its server's socket under TMPDIR
 # each time a server starts, and leaves it behind: inside the prefix, it goes
@@ -59,6 +65,17 @@ start() {  # prefix
         cat "$1/tmp/wineboot.log" >&2
         stop "$1"
         return 1
+    fi
+    # A private X server has no window manager: Wine then draws the frames
+    # itself, as Windows does, instead of waiting for a manager that never
+    # answers each time a window is hidden.
+    if [ "${VYCHISLON_WINE_GUI:-}" = 1 ]; then
+        in_prefix "$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null 2>&1
+    fi
+    # The screen's pixels per inch, when asked for.
+    if [ -n "${VYCHISLON_WINE_DPI:-}" ]; then
+        in_prefix "$1" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VYCHISLON_WINE_DPI" /f \
+            </dev/null >/dev/null 2>&1
     fi
 }
 

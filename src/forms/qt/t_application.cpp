@@ -8,7 +8,6 @@
 #include "display_check.h"
 #include "error_box.h"
 #include "error_text.h"
-#include "exception.h"
 #include "failure_class.h"
 #include "form_window.h"
 #include "icon_resource.h"
@@ -22,19 +21,6 @@
 namespace forms {
 
 TApplication *Application = nullptr;
-
-namespace {
-
-// The message is a counted string: a NUL in an operand is part of it, where
-// what() would end it there.
-std::string_view messageOf(const std::exception &failure)
-{
-    if (const auto *known = dynamic_cast<const vychislon::Exception *>(&failure))
-        return known->message();
-    return failure.what();
-}
-
-}  // namespace
 
 // Declared in this order: the signals first, so that a signal in the first
 // moments ends the program as any other does, and last to go, so that an
@@ -195,7 +181,7 @@ void TApplication::showException(const std::exception &failure)
 
     const QPointer<QWidget> active = QApplication::activeWindow();
     QWidget *owner = active ? active.data() : mainForm_ ? mainForm_->peer() : nullptr;
-    ErrorBox box(toolkit_->title, QString::fromStdString(errorBoxText(messageOf(failure))), owner);
+    ErrorBox box(toolkit_->title, QString::fromStdString(errorBoxText(failureMessage(failure))), owner);
     box.setWindowTitle(literalWindowTitle(toolkit_->title));
     box.exec();
     if (active)
@@ -204,8 +190,9 @@ void TApplication::showException(const std::exception &failure)
 
 void TApplication::showStartupFailure(const std::exception &failure)
 {
-    ErrorBox box(QStringLiteral("Application Error"),
-                 failureClassName(failure) + QStringLiteral(": ") + QString::fromUtf8(messageOf(failure)), nullptr);
+    const QString text = QString::fromStdString(failureClassName(failure)) + QStringLiteral(": ") +
+                         QString::fromUtf8(failureMessage(failure));
+    ErrorBox box(QStringLiteral("Application Error"), text, nullptr);
     box.exec();
 }
 

@@ -1,0 +1,10 @@
+#include "start_show_command.h"
+
+namespace forms {
+
+int startShowCommand()
+{
+    return kShowDefault;
+}
+
+}  // namespace forms

@@ -1,0 +1,70 @@
+#include "control_peers.h"
+#include "wide_text.h"
+
+namespace forms {
+
+namespace {
+
+constexpr int kGlyphSpacing = 4;
+
+}  // namespace
+
+BitBtnWidget::BitBtnWidget(HWND handle, HBITMAP glyph, int glyphCount)
+    : ControlPeer(handle), glyph_(glyph), glyphCount_(glyphCount > 0 ? glyphCount : 1)
+{
+}
+
+BitBtnWidget::~BitBtnWidget()
+{
+    if (glyph_)
+        DeleteObject(glyph_);
+}
+
+// The face and frame of a push button, then the left image of the glyph
+// (the enabled button's, also while pressed) with the colour of its
+// bottom-left pixel left out, and the caption; both centred as one block.
+void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
+{
+    RECT face = item.rcItem;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (pressed ? DFCS_PUSHED : 0));
+
+    BITMAP picture{};
+    if (glyph_)
+        GetObjectW(glyph_, sizeof picture, &picture);
+    const int glyphWidth = static_cast<int>(picture.bmWidth) / glyphCount_;
+    const int glyphHeight = static_cast<int>(picture.bmHeight);
+
+    const std::wstring caption = windowText(handle());
+    HGDIOBJ oldFont = SelectObject(item.hDC, reinterpret_cast<HFONT>(SendMessageW(handle(), WM_GETFONT, 0, 0)));
+    SIZE captionSize{};
+    GetTextExtentPoint32W(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &captionSize);
+    const int blockWidth = glyphWidth + (glyphWidth > 0 ? kGlyphSpacing : 0) + static_cast<int>(captionSize.cx);
+    const int shift = pressed ? 1 : 0;
+    int left = (item.rcItem.left + item.rcItem.right - blockWidth) / 2 + shift;
+    const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + shift;
+
+    if (glyphWidth > 0) {
+        HDC source = CreateCompatibleDC(item.hDC);
+        HGDIOBJ oldBitmap = SelectObject(source, glyph_);
+        const COLORREF transparent = GetPixel(source, 0, glyphHeight - 1);
+        TransparentBlt(item.hDC, left, middle - glyphHeight / 2, glyphWidth, glyphHeight, source, 0, 0, glyphWidth,
+                       glyphHeight, transparent);
+        SelectObject(source, oldBitmap);
+        DeleteDC(source);
+        left += glyphWidth + kGlyphSpacing;
+    }
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
+    TextOutW(item.hDC, left, middle - static_cast<int>(captionSize.cy) / 2, caption.c_str(),
+             static_cast<int>(caption.size()));
+    SelectObject(item.hDC, oldFont);
+
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = face;
+        InflateRect(&focus, -1, -1);
+        DrawFocusRect(item.hDC, &focus);
+    }
+}
+
+}  // namespace forms

@@ -1,0 +1,47 @@
+#include "components.h"
+
+#include "control_failures.h"
+#include "control_peers.h"
+#include "wide_text.h"
+
+namespace forms {
+
+std::string TEdit::Text() const
+{
+    return toUtf8(windowText(peer()->handle()));
+}
+
+std::string TLabel::Caption() const
+{
+    return toUtf8(windowText(peer()->handle()));
+}
+
+void TLabel::setCaption(const std::string &caption)
+{
+    peer()->setText(toWide(caption).c_str());
+}
+
+bool TRadioButton::Checked() const
+{
+    return SendMessageW(peer()->handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+bool TCheckBox::Checked() const
+{
+    return SendMessageW(peer()->handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TListBox::append(const std::string &line)
+{
+    const std::wstring wide = toWide(line);
+    const LRESULT added = SendMessageW(peer()->handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    if (added == LB_ERR || added == LB_ERRSPACE)
+        throw EListError("Unable to insert a line");
+}
+
+int TComboBox::ItemIndex() const
+{
+    return static_cast<int>(SendMessageW(peer()->handle(), CB_GETCURSEL, 0, 0));
+}
+
+}  // namespace forms

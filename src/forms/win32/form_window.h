@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+#include "control_peers.h"
+#include "form_description.h"
+#include "t_object.h"
+
+namespace forms {
+
+// The Win32 side of a TForm: a top-level window, owned by the application
+// window, built from its stored description with its controls as child
+// windows of the standard classes. It applies the scaling rule (the screen's
+// pixels per inch over 96 for the font, then the measured height of "0" over
+// 13 for every control's edges and the controls' own fonts), the stored
+// place and outer size, the tab stops and the first focus, the menus and the
+// context menu, the scroll bars where the controls do not fit, and the close
+// rule: closing a window shown modally only
+// sets ModalResult to 2, and closing the main window ends the program.
+class FormWindow {
+public:
+    explicit FormWindow(const FormDescription &description);
+    ~FormWindow();
+    FormWindow(const FormWindow &) = delete;
+    FormWindow &operator=(const FormWindow &) = delete;
+
+    HWND handle() const { return handle_; }
+    double scale() const { return scale_; }
+
+    void close();
+    int showModal();
+    int ModalResult() const { return modalResult_; }
+    void setModalResult(int result) { modalResult_ = result; }
+
+    // The component the description created under `name`, or nullptr.
+    TObject *component(const char *name) const;
+
+private:
+    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
+    void createMenus();
+    void addComponent(const char *name, std::unique_ptr<TObject> component);
+    ControlPeer *peerOf(HWND control) const;
+    void showContextMenu(LPARAM where);
+    void moveFocusTo(HWND control);
+    // The scroll bars, whenever the client area is smaller than the space
+    // that the controls take.
+    void updateScrollBars();
+    void scroll(int bar, WORD request);
+
+    const FormDescription &description_;
+    HWND handle_ = nullptr;
+    HFONT font_ = nullptr;
+    double scale_ = 1;
+    std::vector<HGDIOBJ> ownedObjects_;
+    std::vector<std::unique_ptr<ClickTarget>> peers_;
+    std::vector<std::unique_ptr<MainMenuBar>> menuBars_;
+    std::vector<std::unique_ptr<PopupMenuWidget>> popupMenus_;
+    std::vector<std::unique_ptr<TObject>> components_;
+    std::map<std::string, TObject *, std::less<>> componentsByName_;
+    std::map<UINT, ClickTarget *> clickTargets_;
+    std::map<HWND, ControlPeer *> controlPeers_;
+    HMENU contextMenu_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    POINT scrolled_{0, 0};
+    bool shownModally_ = false;
+    int modalResult_ = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <windows.h>
+
+namespace forms {
+
+// Hands a message to its window; one meant for a form or its controls goes
+// through the dialog manager's keyboard handling first (Tab and Shift+Tab
+// between the tab stops, the arrows within the radio group).
+void dispatchToWindow(MSG &message);
+
+// The handle of the application window that owns every form and error box.
+HWND applicationWindow();
+
+// The class every form window is made of.
+const wchar_t *formWindowClass();
+bool isFormWindow(HWND window);
+
+}  // namespace forms

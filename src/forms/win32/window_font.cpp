@@ -1,0 +1,80 @@
+#include "window_font.h"
+
+#include <cmath>
+
+#include "wide_text.h"
+
+namespace forms {
+
+namespace {
+
+// A screen device context with `font` chosen, for measuring.
+class MeasuringContext {
+public:
+    explicit MeasuringContext(HFONT font) : context_(GetDC(nullptr)), old_(SelectObject(context_, font)) {}
+    ~MeasuringContext()
+    {
+        SelectObject(context_, old_);
+        ReleaseDC(nullptr, context_);
+    }
+    MeasuringContext(const MeasuringContext &) = delete;
+    MeasuringContext &operator=(const MeasuringContext &) = delete;
+    HDC get() const { return context_; }
+
+private:
+    HDC context_;
+    HGDIOBJ old_;
+};
+
+}  // namespace
+
+int screenPixelsPerInch()
+{
+    HDC screen = GetDC(nullptr);
+    const int perInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return perInch;
+}
+
+HFONT createFont(const FontDescription &description, double factor)
+{
+    // A negative height asks for the character height, without the internal
+    // leading, as the descriptions give it.
+    const int height = -static_cast<int>(std::lround(description.pixelHeight * factor));
+    return CreateFontW(height, 0, 0, 0, description.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       toWide(description.family).c_str());
+}
+
+int textHeightOf(HFONT font)
+{
+    return static_cast<int>(textExtent(font, L"0").cy);
+}
+
+SIZE textExtent(HFONT font, const wchar_t *text, int wrapWidth)
+{
+    MeasuringContext context(font);
+    RECT area{0, 0, wrapWidth, 0};
+    DrawTextW(context.get(), text, -1, &area, DT_CALCRECT | textFormat(wrapWidth));
+    return {area.right - area.left, area.bottom - area.top};
+}
+
+UINT textFormat(int wrapWidth)
+{
+    return DT_NOPREFIX | (wrapWidth > 0 ? DT_WORDBREAK | DT_CENTER : DT_SINGLELINE);
+}
+
+COLORREF colourOf(Colour colour)
+{
+    switch (colour) {
+    case Colour::clWindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case Colour::clWindow:
+        return GetSysColor(COLOR_WINDOW);
+    case Colour::clBlue:
+        return RGB(0, 0, 255);
+    }
+    return GetSysColor(COLOR_WINDOWTEXT);
+}
+
+}  // namespace forms

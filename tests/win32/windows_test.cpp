@@ -1,0 +1,741 @@
+// The calculator's two windows over the Win32 side of the layer, driven with
+// real window messages: typing as WM_CHAR, clicks as BM_CLICK, menu commands
+// as WM_COMMAND with the ids read back from the menus themselves, Tab
+// through the dialog manager's keyboard handling. The program file is named
+// MYTOOL.exe, so the error box's caption is "Mytool".
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include <string>
+#include <vector>
+
+#include "application_title.h"
+#include "create_forms.h"
+#include "form_window.h"
+#include "message_loop.h"
+#include "modal_watcher.h"
+#include "start_show_command.h"
+#include "t_application.h"
+#include "unit1.h"
+#include "unit2.h"
+#include "wide_text.h"
+#include "window_font.h"
+
+namespace {
+
+// As the program's manifest declares, before any window or measure.
+const bool dpiAware = SetProcessDPIAware() != 0;
+
+template <class Component>
+HWND handleOf(Component *component)
+{
+    return component->peer()->handle();
+}
+
+HWND form1()
+{
+    return Form1->peer()->handle();
+}
+
+void type(HWND control, const std::wstring &text)
+{
+    for (wchar_t character : text)
+        SendMessageW(control, WM_CHAR, character, 0);
+}
+
+void click(HWND button)
+{
+    SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+std::wstring textOf(HWND window)
+{
+    return forms::windowText(window);
+}
+
+bool checked(HWND button)
+{
+    return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+// Handles what is queued, without waiting.
+void pumpMessages()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        forms::dispatchToWindow(message);
+    }
+}
+
+bool quitIsQueued()
+{
+    MSG message;
+    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+}
+
+// A menu item's command as the menu itself sends it.
+void chooseMenuItem(HMENU menu, int position)
+{
+    SendMessageW(form1(), WM_COMMAND, GetMenuItemID(menu, position), 0);
+}
+
+HMENU fileMenu()
+{
+    return GetSubMenu(GetMenu(form1()), 0);
+}
+
+HMENU helpMenu()
+{
+    return GetSubMenu(GetMenu(form1()), 1);
+}
+
+std::vector<std::wstring> listLines(HWND list)
+{
+    std::vector<std::wstring> lines;
+    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+    for (LRESULT line = 0; line < count; ++line) {
+        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        text.resize(static_cast<std::size_t>(
+            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
+        lines.push_back(text);
+    }
+    return lines;
+}
+
+class CalculatorWindows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        createForms(application_);
+        application_.showMainForm(forms::kShowDefault);
+        SetForegroundWindow(form1());
+        pumpMessages();
+    }
+
+    void TearDown() override
+    {
+        application_.destroyForms();
+        pumpMessages();
+        quitIsQueued();
+    }
+
+    int argc_ = 0;
+    forms::TApplication application_{argc_, nullptr, calculatorStartupDuties()};
+};
+
+TEST_F(CalculatorWindows, StartsWithTheStoredStateAndTheCursorInTheFirstField)
+{
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+    EXPECT_EQ(textOf(handleOf(Form1->Edit1)), L"");
+    EXPECT_EQ(textOf(handleOf(Form1->Edit2)), L"");
+    EXPECT_TRUE(checked(handleOf(Form1->RadioButton1)));
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton2)));
+    EXPECT_FALSE(checked(handleOf(Form1->CheckBox1)));
+    EXPECT_EQ(textOf(handleOf(Form1->ComboBox1)), L"Сложить");
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
+    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
+    EXPECT_EQ(GetFocus(), handleOf(Form1->Edit1));
+    EXPECT_EQ(textOf(form1()), L"Вычислон");
+    EXPECT_FALSE(IsWindowVisible(Form2->peer()->handle()));
+    // No length limit of its own.
+    EXPECT_GE(SendMessageW(handleOf(Form1->Edit1), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+}
+
+TEST_F(CalculatorWindows, TheMainWindowHasItsStoredPlaceAndOuterSize)
+{
+    RECT outer;
+    GetWindowRect(form1(), &outer);
+    EXPECT_EQ(outer.left, 254);
+    EXPECT_EQ(outer.top, 118);
+    EXPECT_EQ(outer.right - outer.left, 500);
+    EXPECT_EQ(outer.bottom - outer.top, 292);
+}
+
+TEST_F(CalculatorWindows, EachRadioButtonCalculatesItsOperation)
+{
+    const struct {
+        forms::TRadioButton *button;
+        const wchar_t *result;
+    } cases[] = {
+        {Form1->RadioButton1, L"Результат = 9"},
+        {Form1->RadioButton2, L"Результат = 3"},
+        {Form1->RadioButton3, L"Результат = 18"},
+        {Form1->RadioButton4, L"Результат = 2"},
+    };
+    type(handleOf(Form1->Edit1), L"6");
+    type(handleOf(Form1->Edit2), L"3");
+    for (const auto &[button, result] : cases) {
+        click(handleOf(button));
+        click(handleOf(Form1->Button1));
+        EXPECT_EQ(textOf(handleOf(Form1->Label1)), result);
+        EXPECT_TRUE(checked(handleOf(button)));
+    }
+    // One checked at a time.
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton1)));
+    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
+}
+
+TEST_F(CalculatorWindows, TheListWayCalculatesTheSelectedOperationAndNeverLogs)
+{
+    click(handleOf(Form1->CheckBox1));
+    type(handleOf(Form1->Edit1), L"6");
+    type(handleOf(Form1->Edit2), L"3");
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, 2, 0);
+    click(handleOf(Form1->Button2));
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 18");
+    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
+}
+
+TEST_F(CalculatorWindows, TheButtonAndBothCalculateItemsLogWhenTheBoxIsTicked)
+{
+    type(handleOf(Form1->Edit1), L"2");
+    type(handleOf(Form1->Edit2), L"3");
+    click(handleOf(Form1->CheckBox1));
+    click(handleOf(Form1->Button1));
+    chooseMenuItem(fileMenu(), 0);
+    chooseMenuItem(Form1->PopupMenu1->peer()->menu(), 0);
+    const std::vector<std::wstring> expected(3, L"Результат = 5");
+    EXPECT_EQ(listLines(handleOf(Form1->ListBox1)), expected);
+    EXPECT_EQ(SendMessageW(handleOf(Form1->ListBox1), LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+TEST_F(CalculatorWindows, ALongResultWidensTheLabelOnOneLine)
+{
+    RECT before;
+    GetWindowRect(handleOf(Form1->Label1), &before);
+    type(handleOf(Form1->Edit1), L"123456789012345");
+    type(handleOf(Form1->Edit2), L"3");
+    click(handleOf(Form1->Button1));
+    RECT after;
+    GetWindowRect(handleOf(Form1->Label1), &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_GT(after.right, before.right);
+    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+}
+
+struct SeenErrorBox {
+    std::wstring caption;
+    std::wstring text;
+    std::wstring button;
+    RECT place{};
+    bool mainWindowEnabled = true;
+    bool textShown = false;  // every line visible, or a scroll bar to reach it
+    bool seen = false;
+};
+
+// The system's box shows its whole text; the text of the program's own box
+// must fit its window or scroll far enough.
+bool wholeTextShown(HWND text)
+{
+    wchar_t className[32] = {};
+    GetClassNameW(text, className, 32);
+    if (lstrcmpW(className, L"Static") == 0)
+        return true;
+    HDC context = GetDC(text);
+    HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+    RECT client;
+    GetClientRect(text, &client);
+    RECT needed = client;
+    const std::wstring shown = textOf(text);
+    DrawTextW(context, shown.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
+    SelectObject(context, old);
+    ReleaseDC(text, context);
+    SCROLLINFO bar{};
+    bar.cbSize = sizeof bar;
+    bar.fMask = SIF_ALL;
+    const bool scrolls = (GetWindowLongW(text, GWL_STYLE) & WS_VSCROLL) && GetScrollInfo(text, SB_VERT, &bar);
+    return needed.bottom <= (scrolls ? bar.nMax + 1 : client.bottom);
+}
+
+// Runs `command`, reads the error box it shows and presses its OK button.
+SeenErrorBox errorBoxOf(const std::function<void()> &command)
+{
+    SeenErrorBox seen;
+    ModalWatcher watcher([&seen] {
+        HWND box = findMessageBox();
+        if (!box)
+            return false;
+        seen.seen = true;
+        seen.caption = textOf(box);
+        seen.text = messageBoxText(box);
+        seen.button = textOf(GetDlgItem(box, IDOK));
+        seen.textShown = wholeTextShown(GetDlgItem(box, 0xFFFF));
+        GetWindowRect(box, &seen.place);
+        seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+        return true;
+    });
+    command();
+    return seen;
+}
+
+TEST_F(CalculatorWindows, DivisionByZeroShowsTheErrorBoxCaptionedWithTheTitleEachTime)
+{
+    type(handleOf(Form1->Edit1), L"1");
+    type(handleOf(Form1->Edit2), L"0");
+    click(handleOf(Form1->RadioButton4));
+    for (int run = 0; run < 2; ++run) {
+        const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button1)); });
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.caption, L"Mytool");
+        EXPECT_EQ(seen.text, L"Floating point division by zero.");
+        EXPECT_FALSE(seen.mainWindowEnabled);
+        EXPECT_TRUE(IsWindowEnabled(form1()));
+        EXPECT_EQ(GetActiveWindow(), form1());
+    }
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+}
+
+// The system's box grows as wide as the longest word; such a text is shown
+// in a box of the program's own, which fits the work area.
+TEST_F(CalculatorWindows, AnErrorBoxForAnOperandTooLongForTheScreenFitsTheWorkArea)
+{
+    for (std::size_t length : {20U, 1500U, 8000U}) {
+        const std::wstring operand(length, L'a');
+        SetWindowTextW(handleOf(Form1->Edit1), operand.c_str());
+        const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button1)); });
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.caption, L"Mytool");
+        EXPECT_EQ(seen.text, L"'" + operand + L"' is not a valid floating point value.");
+        EXPECT_EQ(seen.button, L"OK");
+        EXPECT_TRUE(seen.textShown) << length;
+        EXPECT_FALSE(seen.mainWindowEnabled);
+        RECT work;
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        EXPECT_GE(seen.place.left, work.left) << length;
+        EXPECT_LE(seen.place.right, work.right) << length;
+        EXPECT_LE(seen.place.bottom, work.bottom) << length;
+        EXPECT_TRUE(IsWindowEnabled(form1()));
+    }
+}
+
+TEST_F(CalculatorWindows, ARejectedOperandShowsItsMessage)
+{
+    type(handleOf(Form1->Edit1), L"abc");
+    const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button2)); });
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.text, L"'abc' is not a valid floating point value.");
+}
+
+TEST_F(CalculatorWindows, AboutIsShownModallyWhereItWasLeftAndClosesWithTheCancelResult)
+{
+    HWND about = Form2->peer()->handle();
+    struct Seen {
+        RECT place{};
+        bool mainWindowEnabled = true;
+        std::wstring caption;
+    } first, second;
+    const auto watchAndMove = [about](Seen &seen, bool move) {
+        return [about, &seen, move] {
+            if (!IsWindowVisible(about))
+                return false;
+            GetWindowRect(about, &seen.place);
+            seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
+            seen.caption = textOf(about);
+            if (move)
+                SetWindowPos(about, nullptr, 300, 200, 330, 340, SWP_NOZORDER | SWP_NOACTIVATE);
+            PostMessageW(about, WM_CLOSE, 0, 0);
+            return true;
+        };
+    };
+    {
+        ModalWatcher watcher(watchAndMove(first, true));
+        chooseMenuItem(helpMenu(), 0);
+        EXPECT_TRUE(watcher.done());
+    }
+    EXPECT_EQ(Form2->ModalResult(), 2);
+    EXPECT_FALSE(IsWindowVisible(about));
+    EXPECT_TRUE(IsWindowEnabled(form1()));
+    {
+        ModalWatcher watcher(watchAndMove(second, false));
+        chooseMenuItem(helpMenu(), 0);
+        EXPECT_TRUE(watcher.done());
+    }
+    EXPECT_EQ(first.caption, L"О программе");
+    EXPECT_FALSE(first.mainWindowEnabled);
+    EXPECT_EQ(first.place.left, 456);
+    EXPECT_EQ(first.place.top, 325);
+    EXPECT_EQ(first.place.right - first.place.left, 280);
+    EXPECT_EQ(first.place.bottom - first.place.top, 320);
+    EXPECT_EQ(second.place.left, 300);
+    EXPECT_EQ(second.place.top, 200);
+    EXPECT_EQ(second.place.right - second.place.left, 330);
+}
+
+TEST_F(CalculatorWindows, TabVisitsTheTabStopsInOrderAndOnlyTheCheckedRadioButton)
+{
+    click(handleOf(Form1->RadioButton3));
+    SetFocus(handleOf(Form1->Edit1));
+    const std::vector<HWND> expected = {
+        handleOf(Form1->Edit2),     handleOf(Form1->Button1),   handleOf(Form1->RadioButton3),
+        handleOf(Form1->CheckBox1), handleOf(Form1->ListBox1),  handleOf(Form1->ComboBox1),
+        handleOf(Form1->Button2),   handleOf(Form1->Edit1),
+    };
+    std::vector<HWND> visited;
+    for (std::size_t step = 0; step < expected.size(); ++step) {
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+        pumpMessages();
+        HWND focus = GetFocus();
+        // The drop-down list's focus is in its text field.
+        if (GetParent(focus) == handleOf(Form1->ComboBox1))
+            focus = GetParent(focus);
+        visited.push_back(focus);
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(CalculatorWindows, TheArrowsMoveWithinTheRadioGroupAndCheckTheButtonReached)
+{
+    SetFocus(handleOf(Form1->RadioButton1));
+    PostMessageW(handleOf(Form1->RadioButton1), WM_KEYDOWN, VK_DOWN, 0);
+    pumpMessages();
+    EXPECT_EQ(GetFocus(), handleOf(Form1->RadioButton2));
+    EXPECT_TRUE(checked(handleOf(Form1->RadioButton2)));
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton1)));
+    PostMessageW(handleOf(Form1->RadioButton2), WM_KEYDOWN, VK_UP, 0);
+    pumpMessages();
+    EXPECT_EQ(GetFocus(), handleOf(Form1->RadioButton1));
+    EXPECT_TRUE(checked(handleOf(Form1->RadioButton1)));
+    EXPECT_FALSE(checked(handleOf(Form1->RadioButton2)));
+}
+
+TEST_F(CalculatorWindows, InTheAboutWindowTheButtonEnterSpaceAndEscDoNothing)
+{
+    HWND about = Form2->peer()->handle();
+    HWND button = handleOf(Form2->BitBtn1);
+    int step = 0;
+    bool focusOnButton = false;
+    bool stayedOpen = false;
+    ModalWatcher watcher([&] {
+        if (!IsWindowVisible(about))
+            return false;
+        switch (step++) {
+        case 0:
+            focusOnButton = GetFocus() == button;
+            click(button);
+            for (WPARAM key : {WPARAM{VK_RETURN}, WPARAM{VK_SPACE}, WPARAM{VK_ESCAPE}})
+                PostMessageW(GetFocus(), WM_KEYDOWN, key, 0);
+            return false;
+        default:
+            stayedOpen = IsWindowVisible(about) && Form2->ModalResult() == 0;
+            PostMessageW(about, WM_CLOSE, 0, 0);
+            return true;
+        }
+    });
+    chooseMenuItem(helpMenu(), 0);
+    EXPECT_TRUE(watcher.done());
+    EXPECT_TRUE(focusOnButton);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(GetActiveWindow(), form1());
+}
+
+TEST_F(CalculatorWindows, EnterAndEscInAnOperandFieldPressNoButton)
+{
+    type(handleOf(Form1->Edit1), L"2");
+    type(handleOf(Form1->Edit2), L"3");
+    SetFocus(handleOf(Form1->Edit2));
+    const WPARAM keys[] = {VK_RETURN, VK_ESCAPE};
+    for (WPARAM key : keys) {
+        PostMessageW(handleOf(Form1->Edit2), WM_KEYDOWN, key, 0);
+        pumpMessages();
+    }
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+    EXPECT_TRUE(IsWindowVisible(form1()));
+}
+
+TEST_F(CalculatorWindows, BothExitItemsAndTheCloseBoxEndTheLoop)
+{
+    const std::function<void()> ways[] = {
+        [] { chooseMenuItem(fileMenu(), 1); },
+        [] { chooseMenuItem(Form1->PopupMenu1->peer()->menu(), 1); },
+        [] { SendMessageW(form1(), WM_CLOSE, 0, 0); },
+    };
+    for (const auto &close : ways) {
+        close();
+        EXPECT_TRUE(quitIsQueued());
+        EXPECT_TRUE(IsWindow(form1()));
+    }
+}
+
+TEST_F(CalculatorWindows, TheApplicationWindowIsTitledAndAgreesToEndTheSession)
+{
+    EXPECT_EQ(application_.title(), "Mytool");
+    EXPECT_EQ(GetWindow(form1(), GW_OWNER), forms::applicationWindow());
+    EXPECT_EQ(GetWindow(Form2->peer()->handle(), GW_OWNER), forms::applicationWindow());
+    EXPECT_EQ(SendMessageW(forms::applicationWindow(), WM_QUERYENDSESSION, 0, 0), TRUE);
+}
+
+TEST_F(CalculatorWindows, TheTaskbarEntryIsTheApplicationWindowWithItsThreeCommands)
+{
+    HWND entry = forms::applicationWindow();
+    EXPECT_TRUE(IsWindowVisible(entry));
+    RECT place;
+    GetWindowRect(entry, &place);
+    EXPECT_EQ(place.right - place.left, 0);
+    EXPECT_EQ(place.bottom - place.top, 0);
+    EXPECT_EQ(textOf(entry), L"Mytool");
+    HMENU menu = GetSystemMenu(entry, FALSE);
+    for (const UINT offered : std::initializer_list<UINT>{SC_RESTORE, SC_MINIMIZE, SC_CLOSE})
+        EXPECT_NE(GetMenuState(menu, offered, MF_BYCOMMAND), static_cast<UINT>(-1)) << offered;
+    for (const UINT withheld : std::initializer_list<UINT>{SC_MOVE, SC_SIZE, SC_MAXIMIZE})
+        EXPECT_EQ(GetMenuState(menu, withheld, MF_BYCOMMAND), static_cast<UINT>(-1)) << withheld;
+    SendMessageW(entry, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_TRUE(quitIsQueued());
+}
+
+TEST_F(CalculatorWindows, MinimisingTheMainWindowMinimisesTheProgramToItsEntry)
+{
+    HWND entry = forms::applicationWindow();
+    SendMessageW(form1(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(IsWindowVisible(form1()));
+    EXPECT_TRUE(IsIconic(entry));
+    SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(IsWindowVisible(form1()));
+    EXPECT_FALSE(IsIconic(form1()));
+    EXPECT_FALSE(IsIconic(entry));
+}
+
+TEST_F(CalculatorWindows, TheStartShowCommandMaximisesOrShowsOnlyTheEntry)
+{
+    HWND entry = forms::applicationWindow();
+    ShowWindow(form1(), SW_HIDE);
+    application_.showMainForm(forms::kShowMinNoActive);
+    EXPECT_FALSE(IsWindowVisible(form1()));
+    EXPECT_TRUE(IsIconic(entry));
+    SendMessageW(entry, WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_TRUE(IsWindowVisible(form1()));
+    EXPECT_FALSE(IsZoomed(form1()));
+    RECT outer;
+    GetWindowRect(form1(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 500);
+
+    ShowWindow(form1(), SW_HIDE);
+    application_.showMainForm(forms::kShowMaximized);
+    EXPECT_TRUE(IsZoomed(form1()));
+}
+
+TEST_F(CalculatorWindows, TheSeparatorIsTakenAfreshWhenTheSettingsChange)
+{
+    wchar_t saved[8] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+    for (const wchar_t *symbol : {L",", L"."}) {
+        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol));
+        SendMessageW(forms::applicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+        EXPECT_EQ(forms::toWide(application_.decimalSeparator()), symbol);
+    }
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
+    SendMessageW(forms::applicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+}
+
+HWND comboField()
+{
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(handleOf(Form1->ComboBox1), &parts);
+    return parts.hwndItem;
+}
+
+std::pair<DWORD, DWORD> highlightOf(HWND field)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+TEST_F(CalculatorWindows, TypingInTheDropDownListCompletesAgainstTheItems)
+{
+    const struct {
+        const wchar_t *typed;
+        const wchar_t *shown;
+        int itemIndex;
+        std::pair<DWORD, DWORD> highlight;
+    } cases[] = {
+        {L"у", L"умножить", 2, {1, 8}},
+        {L"В", L"Вычесть", 1, {1, 7}},
+        {L"ра", L"разделить", 3, {2, 9}},
+        {L"сЛ", L"сЛожить", 0, {2, 7}},
+        {L"q", L"q", -1, {1, 1}},
+        {L"уq", L"уq", -1, {2, 2}},
+    };
+    HWND field = comboField();
+    for (const auto &[typed, shown, itemIndex, highlight] : cases) {
+        SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        type(field, typed);
+        EXPECT_EQ(textOf(field), shown) << forms::toUtf8(typed);
+        EXPECT_EQ(Form1->ComboBox1->ItemIndex(), itemIndex) << forms::toUtf8(typed);
+        EXPECT_EQ(highlightOf(field), highlight) << forms::toUtf8(typed);
+    }
+}
+
+TEST_F(CalculatorWindows, BackspaceInTheDropDownListLeavesNoItemSelected)
+{
+    HWND field = comboField();
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    type(field, L"у");
+    type(field, L"\b");
+    EXPECT_EQ(textOf(field), L"у");
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
+
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, 0, 0);
+    SendMessageW(field, EM_SETSEL, 7, 7);
+    type(field, L"\b");
+    EXPECT_EQ(textOf(field), L"Сложит");
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
+}
+
+// Where a control stands in its window's client area, unscrolled.
+RECT placeInForm(HWND control)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT *>(&place), 2);
+    return place;
+}
+
+// The suite runs once at 96 and once at 144 pixels per inch
+// (VYCHISLON_EXPECTED_DPI).
+TEST_F(CalculatorWindows, ControlsAreScaledByTheMeasuredTextHeightAndScrollWhereTheyDoNotFit)
+{
+    ASSERT_TRUE(dpiAware);
+    const char *expected = std::getenv("VYCHISLON_EXPECTED_DPI");
+    const int perInch = expected ? std::atoi(expected) : 96;
+    EXPECT_EQ(forms::screenPixelsPerInch(), perInch);
+    const double factor = Form1->peer()->scale();
+    if (perInch > 96) {
+        EXPECT_GT(factor, 1.3);
+    }
+    const auto scaled = [factor](int stored) { return static_cast<LONG>(std::lround(stored * factor)); };
+    const struct {
+        HWND control;
+        forms::Bounds stored;
+    } cases[] = {
+        {handleOf(Form1->Edit1), {16, 24, 121, 21}},
+        {handleOf(Form1->Button1), {16, 72, 75, 25}},
+        {handleOf(Form1->RadioButton4), {144, 72, 113, 17}},
+        {handleOf(Form1->Button2), {400, 16, 75, 19}},
+    };
+    for (const auto &[control, stored] : cases) {
+        const RECT place = placeInForm(control);
+        EXPECT_EQ(place.left, scaled(stored.left));
+        EXPECT_EQ(place.top, scaled(stored.top));
+        EXPECT_EQ(place.right, scaled(stored.left + stored.width));
+        EXPECT_EQ(place.bottom, scaled(stored.top + stored.height));
+    }
+    RECT outer;
+    GetWindowRect(form1(), &outer);
+    EXPECT_EQ(outer.right - outer.left, 500);
+
+    const LONG style = GetWindowLongW(form1(), GWL_STYLE);
+    const bool overflows = scaled(475) > 480;  // Button2's right edge beyond the client area
+    EXPECT_EQ((style & WS_HSCROLL) != 0, overflows);
+    if (!overflows)
+        return;
+    const RECT before = placeInForm(handleOf(Form1->Edit1));
+    SendMessageW(form1(), WM_HSCROLL, SB_BOTTOM, 0);
+    SendMessageW(form1(), WM_VSCROLL, SB_BOTTOM, 0);
+    const RECT after = placeInForm(handleOf(Form1->Edit1));
+    EXPECT_LT(after.left, before.left);
+    EXPECT_LT(after.top, before.top);
+    const RECT button2 = placeInForm(handleOf(Form1->Button2));
+    RECT client;
+    GetClientRect(form1(), &client);
+    EXPECT_LE(button2.right, client.right);
+}
+
+// Points the prefix's web addresses at url_recorder.exe beside this program,
+// which logs each address it is given to `log`.
+void recordWebAddressesTo(const std::wstring &log)
+{
+    std::wstring recorder(MAX_PATH, L'\0');
+    recorder.resize(GetModuleFileNameW(nullptr, recorder.data(), MAX_PATH));
+    recorder = recorder.substr(0, recorder.find_last_of(L'\\') + 1) + L"url_recorder.exe";
+    const std::wstring command = L"\"" + recorder + L"\" \"" + log + L"\" \"%1\"";
+    for (const wchar_t *scheme : {L"http", L"https"}) {
+        const std::wstring key = std::wstring(scheme) + L"\\shell\\open";
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, (key + L"\\ddeexec").c_str());
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\command").c_str(), nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    }
+}
+
+std::vector<std::string> linesOf(const std::wstring &file)
+{
+    std::vector<std::string> lines;
+    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, 0, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return lines;
+    std::string content(4096, '\0');
+    DWORD read = 0;
+    ReadFile(handle, content.data(), static_cast<DWORD>(content.size()), &read, nullptr);
+    CloseHandle(handle);
+    content.resize(read);
+    std::size_t start = 0;
+    for (std::size_t end; (end = content.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(content.substr(start, end - start));
+    return lines;
+}
+
+void clickWithMouse(HWND control)
+{
+    SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    SendMessageW(control, WM_LBUTTONUP, 0, 0);
+}
+
+TEST_F(CalculatorWindows, EachClickOnTheLinkAsksTheShellToOpenTheAddressWithItsScheme)
+{
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring log =
+        std::wstring(folder) + L"vychislon-links-" + std::to_wstring(GetCurrentProcessId()) + L".txt";
+    DeleteFileW(log.c_str());
+    recordWebAddressesTo(log);
+
+    clickWithMouse(handleOf(Form1->Label2));
+    clickWithMouse(handleOf(Form1->Label2));
+    EXPECT_EQ(findMessageBox(), nullptr);
+    // The shell starts the handler and returns; each request ends up in the
+    // log within the deadline.
+    const ULONGLONG deadline = GetTickCount64() + 20000;
+    while (linesOf(log).size() < 2 && GetTickCount64() < deadline) {
+        pumpMessages();
+        Sleep(50);
+    }
+    const std::vector<std::string> expected(2, "http://www.example.com");
+    EXPECT_EQ(linesOf(log), expected);
+    EXPECT_EQ(textOf(handleOf(Form1->Label2)), L"www.example.com");
+    DeleteFileW(log.c_str());
+}
+
+TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)
+{
+    const struct {
+        const wchar_t *path;
+        const wchar_t *title;
+    } cases[] = {
+        {L"D:\\My.Apps\\MYTOOL.EXE", L"Mytool"},
+        {L"C:\\mytool.exe", L"mytool"},
+        {L"C:\\My.Tool.exe", L"My"},
+        {L"C:\\Программы\\ВЫЧИСЛОН.EXE", L"Вычислон"},
+        {L"C:\\.hidden", L""},
+    };
+    for (const auto &[path, title] : cases)
+        EXPECT_EQ(forms::applicationTitle(path), title) << forms::toUtf8(path);
+}
+
+TEST(ApplicationTitle, KeepsTheFirst255UnitsOfAPath)
+{
+    const std::wstring folder = L"C:\\" + std::wstring(240, L'a') + L"\\";
+    EXPECT_EQ(forms::applicationTitle(folder + L"ABCDEFGHIJKLMNOPQRSTUVWXYZ.exe"), L"Abcdefghijk");
+}
+
+}  // namespace
