@@ -14,17 +14,13 @@ import sys
 from Xlib import display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import Checks  # noqa: E402
 from desktop_session import DesktopSession, end_process_group  # noqa: E402
 from x11_session import DEADLINE, find_window, start_xvfb, wait_for  # noqa: E402
 
 
-def check(condition, what):
-    if not condition:
-        raise AssertionError(what)
-    print(f"ok: {what}")
-
-
-def run(program, conn, session):
+def run(program, conn, session, checks):
+    check = checks.check
     process = session.start(program)
     keys = session.keys
     title = os.path.basename(program)  # the error box's caption
@@ -36,12 +32,11 @@ def run(program, conn, session):
         """Waits for the error box that an empty operand gives, and closes it with Enter."""
         # An open menu has the same caption.
         wait_for("the menu to close", lambda: session.open_popup() is None)
-        box = wait_for(f"the error box of {what}", lambda: find_window(conn, title))
+        box = checks.eventually(f"{what} ran: its error box opened", lambda: find_window(conn, title))
         active(box)
         keys("Return")
         wait_for("the error box to close", lambda: find_window(conn, title) is None)
         active(main)
-        check(True, f"{what} ran")
 
     def popup():
         return wait_for("a menu to open", lambda: session.open_popup())
@@ -86,13 +81,13 @@ def run(program, conn, session):
         help_menu = popup()
         check(help_menu.x > file_menu.x, "F10 and Right reach Помощь, and Enter opens it")
         keys("Return")
-        about = wait_for("the About window", lambda: find_window(conn, "О программе"))
+        about = checks.eventually("Enter on О программе opened the About window",
+                                  lambda: find_window(conn, "О программе"))
         active(about)
-        check(True, "Enter on О программе opened the About window")
         keys("alt+F4")
-        wait_for("the About window to close", lambda: find_window(conn, "О программе") is None)
+        checks.eventually("Alt+F4 closed the About window, the main window still shown",
+                          lambda: find_window(conn, "О программе") is None and find_window(conn, "Вычислон"))
         active(main)
-        check(True, "Alt+F4 closed the About window")
 
         keys("alt")  # a lone Alt press
         keys("Return")
@@ -109,16 +104,17 @@ def main():
     server, display_name = start_xvfb()
     conn = display.Display(display_name)
     session = None
+    checks = Checks()
     try:
         session = DesktopSession(conn, display_name)
-        run(program, conn, session)
+        run(program, conn, session, checks)
     finally:
         if session:
             session.close()
         conn.close()
         server.terminate()
         server.wait()
-    print("all passed")
+    checks.summary()
 
 
 if __name__ == "__main__":

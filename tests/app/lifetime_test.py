@@ -8,19 +8,19 @@ before the toolkit has started. A normal end closes the connection to the
 session manager; a process killed outright just loses it. Run by Debian's
 python3, which has python3-xlib."""
 import os
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 from Xlib import display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from calculator_windows import open_about, open_error_box  # noqa: E402
+from checks import Checks  # noqa: E402
 from session_manager import SessionManager  # noqa: E402
-from x11_session import DEADLINE, find_window, start_xvfb, wait_for  # noqa: E402
+from private_display import private_display  # noqa: E402
+from x11_session import DEADLINE, find_window, wait_for  # noqa: E402
 
 SIGNALS = {signal.SIGTERM: 0, signal.SIGHUP: 0, signal.SIGINT: -signal.SIGINT}
 
@@ -61,7 +61,7 @@ class Run:
         self.manager.close()
 
 
-def session_end(program, display_name, manager_program, open_window, name):
+def session_end(checks, program, display_name, manager_program, open_window, name):
     run = Run(program, display_name, manager_program)
     conn = display.Display(display_name)
     try:
@@ -71,14 +71,14 @@ def session_end(program, display_name, manager_program, open_window, name):
         run.manager.end_session()
         run.manager.wait_for("save-yourself-done 1")
         run.end(0, f"the session's end with {name}")
-        assert "interact-request" not in run.manager.seen, f"the program asked the user: {run.manager.seen}"
     finally:
         run.close()
         conn.close()
-    print(f"ok: the session's end with {name} ends the program with 0, asking nothing")
+    checks.check("interact-request" not in run.manager.seen,
+                 f"the session's end with {name} ends the program with 0, asking nothing", run.manager.seen)
 
 
-def signal_in_the_loop(program, display_name, manager_program, number):
+def signal_in_the_loop(checks, program, display_name, manager_program, number):
     run = Run(program, display_name, manager_program)
     conn = display.Display(display_name)
     try:
@@ -88,7 +88,8 @@ def signal_in_the_loop(program, display_name, manager_program, number):
     finally:
         run.close()
         conn.close()
-    print(f"ok: {number.name} with the main window up ends normally with {SIGNALS[number]}")
+    checks.check(run.process.returncode == SIGNALS[number],
+                 f"{number.name} with the main window up ends normally with {run.process.returncode}")
 
 
 def status_fields(pid):
@@ -101,7 +102,7 @@ def status_fields(pid):
     return int(fields["SigCgt"], 16), int(fields["Threads"])
 
 
-def signal_at_start(program, display_name, manager_program, number):
+def signal_at_start(checks, program, display_name, manager_program, number):
     """The signal goes out the moment the program catches it. At that moment
     the toolkit must not have started yet: it starts its own threads (the X
     connection's reader among them), so the process has but one."""
@@ -120,14 +121,15 @@ def signal_at_start(program, display_name, manager_program, number):
                 continue
             run.process.send_signal(number)
             run.end(SIGNALS[number], f"{number.name} at start")
-            print(f"ok: {number.name} before the toolkit started ends normally with {SIGNALS[number]}")
+            checks.check(run.process.returncode == SIGNALS[number],
+                         f"{number.name} before the toolkit started ends normally with {run.process.returncode}")
             return
         finally:
             run.close()
     raise AssertionError(f"{number.name} was caught only after the toolkit had started (5 tries)")
 
 
-def ignored_signal_stays_ignored(program, display_name, manager_program):
+def ignored_signal_stays_ignored(checks, program, display_name, manager_program):
     """A program started with SIGHUP ignored (nohup) leaves it ignored."""
     def ignore_hangup():
         with_default_signals()
@@ -141,38 +143,30 @@ def ignored_signal_stays_ignored(program, display_name, manager_program):
             ignored = int(next(line for line in status if line.startswith("SigIgn:")).split()[1], 16)
         caught, _ = status_fields(run.process.pid)
         hangup = 1 << (signal.SIGHUP - 1)
-        assert ignored & hangup and not caught & hangup, f"SigIgn {ignored:x}, SigCgt {caught:x}"
+        checks.check(ignored & hangup and not caught & hangup,
+                     "SIGHUP ignored by the starter stays ignored", f"SigIgn {ignored:x}, SigCgt {caught:x}")
         run.process.send_signal(signal.SIGTERM)
         run.end(0, "SIGTERM after an ignored SIGHUP")
     finally:
         run.close()
         conn.close()
-    print("ok: SIGHUP ignored by the starter stays ignored")
 
 
 def main():
     program, manager_program = (os.path.abspath(path) for path in sys.argv[1:3])
-    server, display_name = start_xvfb()
-    folder = tempfile.mkdtemp()
-    os.environ["XDG_RUNTIME_DIR"] = folder
-    os.chmod(folder, 0o700)
-    passed = 0
-    try:
+    checks = Checks()
+    with private_display() as env:
+        # Every program of the run starts on it, with its bus and runtime folder.
+        os.environ.update(env)
+        display_name = env["DISPLAY"]
         for open_window, name in ((None, "no window open"), (open_about, "the About window open"),
                                   (open_error_box, "an error box open")):
-            session_end(program, display_name, manager_program, open_window, name)
-            passed += 1
+            session_end(checks, program, display_name, manager_program, open_window, name)
         for number in SIGNALS:
-            signal_in_the_loop(program, display_name, manager_program, number)
-            signal_at_start(program, display_name, manager_program, number)
-            passed += 2
-        ignored_signal_stays_ignored(program, display_name, manager_program)
-        passed += 1
-    finally:
-        shutil.rmtree(folder)
-        server.terminate()
-        server.wait()
-    print(f"{passed} passed, 0 failed")
+            signal_in_the_loop(checks, program, display_name, manager_program, number)
+            signal_at_start(checks, program, display_name, manager_program, number)
+        ignored_signal_stays_ignored(checks, program, display_name, manager_program)
+    checks.summary()
 
 
 if __name__ == "__main__":

@@ -18,7 +18,9 @@ from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from calculator_windows import caption, open_error_box, open_popup  # noqa: E402
-from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
+from checks import Checks  # noqa: E402
+from private_display import private_display  # noqa: E402
+from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, wait_for  # noqa: E402
 
 
 def exit_by_context_menu(conn, window):
@@ -37,7 +39,7 @@ def is_viewable(window):
         return False
 
 
-def run_case(program, display_name, expected_class, end, arguments=(), extra_env=None):
+def run_case(checks, program, display_name, expected_class, end, arguments=(), extra_env=None):
     env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb", **(extra_env or {}))
     process = subprocess.Popen([program, *arguments], env=env, stdin=subprocess.DEVNULL)
     conn = display.Display(display_name)
@@ -66,13 +68,12 @@ def run_case(program, display_name, expected_class, end, arguments=(), extra_env
         else:
             process.send_signal(signal.SIGTERM)
         code = process.wait(timeout=DEADLINE)
-        assert code == 0, f"exit code {code}"
     finally:
         if process.poll() is None:
             process.kill()
         conn.close()
     name = os.fsdecode(os.path.basename(program)).encode("utf-8", "backslashreplace").decode()
-    print(f"ok: {name} has class {expected_class!r} and ends with 0 by {end}")
+    checks.check(code == 0, f"{name} has class {expected_class!r} and ends with {code} by {end}")
 
 
 def title_of(path):
@@ -82,7 +83,7 @@ def title_of(path):
     return title[:1] + title[1:].lower()
 
 
-def error_box_captions(program, display_name, folder):
+def error_box_captions(checks, program, display_name, folder):
     """The error box's caption from file names that Qt would show otherwise."""
     # A Latin-1 name under a Latin-1 locale, made for the test alone.
     locales = os.path.join(folder, "locales")
@@ -110,10 +111,10 @@ def error_box_captions(program, display_name, folder):
     for copy, expected_class, expected_caption, extra_env in cases:
         shutil.copy(program, copy)
         # An empty application name makes Qt fall back to the file's name.
-        run_case(copy, display_name, expected_class, ("error box", expected_caption), extra_env=extra_env)
+        run_case(checks, copy, display_name, expected_class, ("error box", expected_caption), extra_env=extra_env)
 
 
-def command_line_changes_nothing(program, display_name, folder):
+def command_line_changes_nothing(checks, program, display_name, folder):
     """Qt's own options, each of which would change what the program shows."""
     sheet = os.path.join(folder, "red.qss")
     with open(sheet, "w") as out:
@@ -121,10 +122,10 @@ def command_line_changes_nothing(program, display_name, folder):
     arguments = ["-reverse", "-qwindowtitle", "Foo", "-geometry", "300x200+40+50", "-qwindowgeometry",
                  "300x200+40+50", "-name", "foo", "-style", "windows", "-stylesheet", sheet,
                  "-display", ":9", "-platform", "offscreen"]
-    run_case(program, display_name, "vychislon", "close", arguments=arguments)
+    run_case(checks, program, display_name, "vychislon", "close", arguments=arguments)
 
 
-def no_display(program, folder):
+def no_display(checks, program):
     """With no display to open: one line on the standard error, exit code 1."""
     base = {key: value for key, value in os.environ.items()
             if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
@@ -135,38 +136,36 @@ def no_display(program, folder):
         result = subprocess.run([program], env=dict(base, **settings),
                                 stdin=subprocess.DEVNULL, capture_output=True, timeout=DEADLINE)
         lines = result.stderr.decode(errors="replace").splitlines()
-        assert result.returncode == 1, f"{name}: exit code {result.returncode}, said {lines}"
-        assert len(lines) == 1 and "no display could be opened" in lines[0] and "xvfb-run" in lines[0], \
-            f"{name}: said {lines}"
-        print(f"ok: {name}: {lines[0]!r}, exit code 1")
+        checks.check(result.returncode == 1 and len(lines) == 1 and "no display could be opened" in lines[0]
+                     and "xvfb-run" in lines[0], f"{name}: exit code 1 and one line, {lines!r}",
+                     f"exit code {result.returncode}")
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    server, display_name = start_xvfb()
     folder = tempfile.mkdtemp()
-    # The program's own runtime folder, not the machine's.
-    os.environ["XDG_RUNTIME_DIR"] = os.path.join(folder, "runtime")
-    os.mkdir(os.environ["XDG_RUNTIME_DIR"], 0o700)
+    checks = Checks()
     try:
-        run_case(program, display_name, "vychislon", "close")
-        run_case(program, display_name, "vychislon", "sigterm")
-        run_case(program, display_name, "vychislon", "context menu")
-        # The title comes from the file's own name; a copy, since the program's
-        # path resolves symbolic links. A full stop in the folder does not count.
-        os.mkdir(os.path.join(folder, "My.Apps"))
-        for name, title in (("MYTOOL.EXE", "Mytool"), ("My.Tool.exe", "My")):
-            copy = os.path.join(folder, "My.Apps", name)
-            shutil.copy(program, copy)
-            run_case(copy, display_name, title, "close")
-        error_box_captions(program, display_name, folder)
-        command_line_changes_nothing(program, display_name, folder)
-        no_display(program, folder)
+        with private_display() as env:
+            # Every program of the run starts on it, with its bus and runtime folder.
+            os.environ.update(env)
+            display_name = env["DISPLAY"]
+            run_case(checks, program, display_name, "vychislon", "close")
+            run_case(checks, program, display_name, "vychislon", "sigterm")
+            run_case(checks, program, display_name, "vychislon", "context menu")
+            # The title comes from the file's own name; a copy, since the program's
+            # path resolves symbolic links. A full stop in the folder does not count.
+            os.mkdir(os.path.join(folder, "My.Apps"))
+            for name, title in (("MYTOOL.EXE", "Mytool"), ("My.Tool.exe", "My")):
+                copy = os.path.join(folder, "My.Apps", name)
+                shutil.copy(program, copy)
+                run_case(checks, copy, display_name, title, "close")
+            error_box_captions(checks, program, display_name, folder)
+            command_line_changes_nothing(checks, program, display_name, folder)
+            no_display(checks, program)
     finally:
         shutil.rmtree(folder)
-        server.terminate()
-        server.wait()
-    print("13 passed, 0 failed")
+    checks.summary()
 
 
 if __name__ == "__main__":

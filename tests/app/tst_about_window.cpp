@@ -7,9 +7,7 @@
 #include <cstring>
 #include <link.h>
 
-#include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "calculator_fixture.h"
 #include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -55,18 +53,19 @@ private slots:
     void mainWindowTakesNoInputMeanwhile();
     void comesBackWhereAndAsItWasLeft();
     void applicationIconHasItsMask();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestAboutWindow::init()
 {
-    createForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    QVERIFY(QTest::qWaitForWindowActive(Form1->peer()));
+    windows.showMainWindow();
 }
 
 void TestAboutWindow::cleanup()
 {
-    forms::Application->destroyForms();
+    windows.destroyWindows();
 }
 
 void TestAboutWindow::firstShowingAsDescribed()
@@ -178,13 +177,6 @@ void TestAboutWindow::applicationIconHasItsMask()
     QCOMPARE(Form2->peer()->windowIcon().cacheKey(), icon.cacheKey());
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, calculatorStartupDuties());
-    TestAboutWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
-
 // Qt's image reader, asked for a picture by its name alone, loads every
 // image-format plugin with its libraries; the windows' pictures and the menu
 // bar's icon come without them, at start and when the About window is shown.
@@ -193,5 +185,7 @@ void TestAboutWindow::picturesAndMenuBarLoadNoImagePlugin()
     QVERIFY(!imageFormatPluginLoaded());
     showAbout([] { QVERIFY(!imageFormatPluginLoaded()); });
 }
+
+CALCULATOR_TEST_MAIN(TestAboutWindow)
 
 #include "tst_about_window.moc"

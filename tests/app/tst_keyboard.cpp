@@ -10,10 +10,8 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 
-#include "create_forms.h"
+#include "calculator_fixture.h"
 #include "error_box_catcher.h"
-#include "start_show_command.h"
-#include "t_application.h"
 #include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -76,6 +74,7 @@ Q_DECLARE_METATYPE(Way)
 class TestKeyboard : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -94,19 +93,24 @@ private slots:
     void altWithAKeyTypesNothing();
     void contextMenuKeyOnAScrolledClientArea_data();
     void contextMenuKeyOnAScrolledClientArea();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
+
+void TestKeyboard::initTestCase()
+{
+    QApplication::setStyle(new NoAltNavigationStyle);
+}
 
 void TestKeyboard::init()
 {
-    forms::Application->setDecimalSymbolSource([] { return std::string("."); });
-    createForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    QVERIFY(QTest::qWaitForWindowActive(Form1->peer()));
+    windows.showMainWindow();
 }
 
 void TestKeyboard::cleanup()
 {
-    forms::Application->destroyForms();
+    windows.destroyWindows();
 }
 
 void TestKeyboard::menuBarByKeyboard_data()
@@ -203,22 +207,13 @@ void TestKeyboard::aboutFromTheMenuBar()
 void TestKeyboard::exitFromTheMenuBar()
 {
     // A missed key leaves the loop running until the deadline ends it.
-    bool timedOut = false;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    connect(&deadline, &QTimer::timeout, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    deadline.start(10000);
     QTimer::singleShot(0, [] {
         enterMenuBar(Way::F10);
         press(Qt::Key_Return);
         press(Qt::Key_Down);
         press(Qt::Key_Return);  // Выход
     });
-    QCOMPARE(forms::Application->run(forms::kShowDefault), 0);
-    QVERIFY(!timedOut);
+    QCOMPARE(windows.runTheLoop(), 0);
 }
 
 void TestKeyboard::enterPressesTheFocusedButton_data()
@@ -356,12 +351,6 @@ void TestKeyboard::contextMenuKeyOnAScrolledClientArea()
     Form1->PopupMenu1->peer()->hide();
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, calculatorStartupDuties());
-    QApplication::setStyle(new NoAltNavigationStyle);
-    TestKeyboard test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestKeyboard)
 
 #include "tst_keyboard.moc"

@@ -11,12 +11,10 @@
 
 #include "application_font.h"
 #include "calculation.h"
+#include "calculator_fixture.h"
 #include "system_colours.h"
 #include "error_box_catcher.h"
 #include "form1_description.h"
-#include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
 #include "user_input.h"
 #include "layer_peers.h"
 #include "unit1.h"
@@ -97,7 +95,6 @@ private slots:
     void failuresShowOneBoxAndChangeNothing_data();
     void failuresShowOneBoxAndChangeNothing();
     void theWindowTakesNoInputWhileTheBoxIsUp();
-    void longMessagesKeepTheBoxOnTheScreen();
     void shortMessagesTakeOneLine_data();
     void shortMessagesTakeOneLine();
     void theWholeOperandIsShown_data();
@@ -116,23 +113,19 @@ private slots:
     void linkOpensTheAuthorsAddressOncePerClick();
     void everyWayOfClosingEndsTheLoopWithZero_data();
     void everyWayOfClosingEndsTheLoopWithZero();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestMainWindow::init()
 {
-    // The tests type full stops whatever the regional settings of the run.
-    forms::Application->setDecimalSymbolSource([] { return std::string("."); });
-    createForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    QVERIFY(QTest::qWaitForWindowActive(Form1->peer()));
+    windows.showMainWindow();
 }
 
 void TestMainWindow::cleanup()
 {
-    forms::Application->destroyForms();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty() || std::none_of(
-        QApplication::topLevelWidgets().cbegin(), QApplication::topLevelWidgets().cend(),
-        [](const QWidget *w) { return w->isVisible(); }));
+    windows.destroyWindows();
 }
 
 void TestMainWindow::startsAsDescribed()
@@ -503,20 +496,6 @@ void TestMainWindow::theWindowTakesNoInputWhileTheBoxIsUp()
     QVERIFY(Form1->RadioButton1->peer()->Checked());
 }
 
-void TestMainWindow::longMessagesKeepTheBoxOnTheScreen()
-{
-    QString operand;
-    for (int i = 0; i < 20000; ++i)
-        operand += QStringLiteral("1234 ");
-    Form1->Edit1->peer()->setText(operand);
-    const testing_support::SeenBox box = catchErrorBoxes([] { fire(Trigger::Button1); });
-    QCOMPARE(box.count, 1);
-    QCOMPARE(box.text, "'" + operand + "' is not a valid floating point value.");
-    const QSize screen = Form1->peer()->screen()->availableSize();
-    QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
-             qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
-}
-
 void TestMainWindow::shortMessagesTakeOneLine_data()
 {
     QTest::addColumn<QString>("first");
@@ -559,6 +538,8 @@ void TestMainWindow::theWholeOperandIsShown_data()
     QTest::newRow("960 letters") << QString(960, u'W') << Trigger::Button1;
     QTest::newRow("100,000 letters and a NUL") << QString(50000, u'x') + QChar(0) + QString(49999, u'y')
                                                << Trigger::Button2;
+    // A long message keeps the box on the screen.
+    QTest::newRow("100,000 characters with blanks") << QStringLiteral("1234 ").repeated(20000) << Trigger::Button1;
 }
 
 void TestMainWindow::theWholeOperandIsShown()
@@ -778,15 +759,10 @@ void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero()
         QVERIFY(!Form2->peer()->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
     });
-    QCOMPARE(forms::Application->run(forms::kShowDefault), 0);
+    QCOMPARE(windows.runTheLoop(), 0);
     QCOMPARE(forms::Application->mainForm(), nullptr);
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, calculatorStartupDuties());
-    TestMainWindow test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestMainWindow)
 
 #include "tst_main_window.moc"

@@ -9,9 +9,7 @@
 #include <QAccessible>
 #include <QProcess>
 
-#include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "calculator_fixture.h"
 #include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -48,23 +46,19 @@ private slots:
     void radioGroupTakesClicksPastTheCaptions();
     void checkBoxTakesAClickPastItsCaption();
     void keypadDecimalKeyTypesTheSeparator();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestRealClicks::init()
 {
-    createForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    // No window manager activates it on this server.
-    QVERIFY(QTest::qWaitForWindowExposed(Form1->peer()));
-    Form1->peer()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(Form1->peer()));
+    windows.showMainWindow();
 }
 
 void TestRealClicks::cleanup()
 {
-    if (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
-    forms::Application->destroyForms();
+    windows.destroyWindows();
 }
 
 void TestRealClicks::radioGroupTakesClicksPastTheCaptions()
@@ -110,11 +104,6 @@ void TestRealClicks::keypadDecimalKeyTypesTheSeparator()
     QTRY_COMPARE(Form1->Edit1->peer()->Text(), QStringLiteral("1,5"));
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, calculatorStartupDuties());
-    TestRealClicks test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestRealClicks)
 
 #include "tst_real_clicks.moc"

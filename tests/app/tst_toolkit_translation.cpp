@@ -6,8 +6,7 @@
 
 #include <QMenu>
 
-#include "create_forms.h"
-#include "t_application.h"
+#include "calculator_fixture.h"
 #include "toolkit_translation.h"
 #include "layer_peers.h"
 #include "unit1.h"
@@ -47,6 +46,9 @@ private slots:
     void startsInTheUsersLanguage();
     void followsTheLanguage_data();
     void followsTheLanguage();
+
+private:
+    testing_support::CalculatorFixture windows;
 };
 
 void TestToolkitTranslation::initTestCase()
@@ -57,12 +59,12 @@ void TestToolkitTranslation::initTestCase()
 
 void TestToolkitTranslation::init()
 {
-    createForms(*forms::Application);
+    windows.createWindows();
 }
 
 void TestToolkitTranslation::cleanup()
 {
-    forms::Application->destroyForms();
+    windows.destroyWindows();
 }
 
 void TestToolkitTranslation::startsInTheUsersLanguage()
@@ -92,11 +94,6 @@ void TestToolkitTranslation::followsTheLanguage()
     QCOMPARE(editingMenuOfEdit1(), texts);
 }
 
-int main(int argc, char *argv[])
-{
-    forms::TApplication application(argc, argv, calculatorStartupDuties());
-    TestToolkitTranslation test;
-    return QTest::qExec(&test, argc, argv);
-}
+CALCULATOR_TEST_MAIN(TestToolkitTranslation)
 
 #include "tst_toolkit_translation.moc"

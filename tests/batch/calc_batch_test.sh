@@ -6,14 +6,7 @@
 set -u
 batch=$1
 sanitized=${2:-}
-failures=0
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/../support/shell_checks.sh"
 
 check() {  # name, input (printf format), expected output (printf format)
     local actual expected
@@ -142,5 +135,4 @@ fi
 exec {answering[1]}>&-
 wait "$answering_PID" || fail "the answering run ended with $?"
 
-if [ "$failures" -ne 0 ]; then echo "$failures batch checks failed"; exit 1; fi
-echo "all batch checks passed"
+finish "batch checks"

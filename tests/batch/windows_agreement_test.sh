@@ -12,14 +12,7 @@ windows=$3
 here=$(dirname "$0")
 seed=20261218
 count=20000
-failures=0
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-
-fail() {
-    echo "FAIL $*"
-    failures=$((failures + 1))
-}
+. "$here/../support/shell_checks.sh"
 
 /usr/bin/python3 "$here/generate_cases.py" "$seed" "$count" >"$scratch/cases" || exit 1
 # It stops the run, with a message naming its line.
@@ -55,5 +48,4 @@ exec {to}>&-
 wait "$answering" || fail "the answering run ended with $?"
 exec {from}<&-
 
-if [ "$failures" -ne 0 ]; then echo "$failures Windows batch checks failed"; exit 1; fi
-echo "all Windows batch checks passed"
+finish "Windows batch checks"

@@ -18,11 +18,13 @@ import sys
 from x11_keyboard import Keyboard
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, start_xvfb, wait_for  # noqa: E402
+from checks import Checks  # noqa: E402
+from private_display import private_display  # noqa: E402
+from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, wait_for  # noqa: E402
 
 
 def inside_session(program):
-    """Runs inside dbus-run-session, with DISPLAY set."""
+    """Runs on the private display, with its session bus."""
     import pyatspi
     from Xlib import display
 
@@ -35,14 +37,8 @@ def inside_session(program):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
                LANG="ru_RU.UTF-8", LC_ALL="ru_RU.UTF-8")
     process = subprocess.Popen([program], env=env, stdin=subprocess.DEVNULL)
-    passed = 0
-
-    def check(condition, what):
-        nonlocal passed
-        if not condition:
-            raise AssertionError(what)
-        passed += 1
-        print(f"ok: {what}")
+    checks = Checks()
+    check = checks.check
 
     def application():
         for app in pyatspi.Registry.getDesktop(0):
@@ -98,12 +94,10 @@ def inside_session(program):
         press(find(main, pyatspi.ROLE_RADIO_BUTTON, "Разделить"))
         press(radio_way)
         result = "Результат = 0,333333333333333"
-        wait_for("the radio-button way's result", lambda: find(main, pyatspi.ROLE_LABEL, result))
-        check(True, f"radio-button way shows {result!r}")
+        checks.eventually(f"radio-button way shows {result!r}", lambda: find(main, pyatspi.ROLE_LABEL, result))
 
         press(list_way)  # the list is at Сложить
-        wait_for("the list way's result", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 4"))
-        check(True, "list way shows 'Результат = 4'")
+        checks.eventually("list way shows 'Результат = 4'", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 4"))
 
         # Real keys into the drop-down list: "Ум" completes to Умножить.
         combo = find(main, pyatspi.ROLE_COMBO_BOX)
@@ -118,8 +112,8 @@ def inside_session(program):
             process.send_signal(signal.SIGCONT)
         wait_for("the completion", lambda: text_of(find(combo, pyatspi.ROLE_TEXT)) == "Умножить")
         press(list_way)
-        wait_for("the list way's product", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 3"))
-        check(True, "typing Ум selects Умножить: the list way shows 'Результат = 3'")
+        checks.eventually("typing Ум selects Умножить: the list way shows 'Результат = 3'",
+                          lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 3"))
 
         press(find(main, pyatspi.ROLE_CHECK_BOX, "Вести лог"))
         wait_for("the log box ticked",
@@ -152,8 +146,8 @@ def inside_session(program):
         check(find(about, pyatspi.ROLE_PUSH_BUTTON, "BitBtn1") is not None, "the About window shows BitBtn1")
         window = wait_for("the About window on the display", lambda: find_window(conn, "О программе"))
         close_as_window_manager(conn, window)
-        wait_for("the About window to close", lambda: frame("О программе") is None)
-        check(True, "the About window closed by its close request")
+        checks.eventually("the About window closed by its close request, the main window still shown",
+                          lambda: frame("О программе") is None and frame("Вычислон") is not None)
 
         press(find(main, pyatspi.ROLE_MENU_ITEM, "Выход"))
         code = process.wait(timeout=DEADLINE)
@@ -163,23 +157,16 @@ def inside_session(program):
             process.kill()
         launcher.terminate()
         conn.close()
-    print(f"{passed} passed, 0 failed")
+    checks.summary()
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
-        inside_session(sys.argv[2])
-        return
     program = shutil.which(sys.argv[1]) or os.path.abspath(sys.argv[1])
-    server, display_name = start_xvfb()
-    try:
-        env = dict(os.environ, DISPLAY=display_name)
-        code = subprocess.call(["dbus-run-session", "--", "/usr/bin/python3", os.path.abspath(__file__),
-                                "--inside", program], env=env)
-    finally:
-        server.terminate()
-        server.wait()
-    sys.exit(code)
+    with private_display() as env:
+        # The accessibility bus and the program's connection to it come from
+        # the environment when they start.
+        os.environ.update(env)
+        inside_session(program)
 
 
 if __name__ == "__main__":

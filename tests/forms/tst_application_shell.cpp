@@ -12,6 +12,7 @@
 #include "error_box_catcher.h"
 #include "failures.h"
 #include "t_application.h"
+#include "window_guard.h"
 
 namespace shell_test {
 
@@ -45,11 +46,21 @@ Q_DECLARE_METATYPE(Failure)
 class TestApplicationShell : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void toolkitSeesOnlyTheProgramsName();
     void startupDutiesRunWhereTheyMust();
     void startupFailureNamesItsClass_data();
     void startupFailureNamesItsClass();
+
+private:
+    testing_support::ModalWindowCloser closer;
 };
+
+void TestApplicationShell::cleanup()
+{
+    testing_support::verifyNoOtherWindowVisible();
+}
 
 // The floating-point settings come before the toolkit starts; the regional
 // symbol is handed to the program, and the separator in force is the one it

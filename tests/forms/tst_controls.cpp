@@ -28,6 +28,7 @@
 #include "scaling.h"
 #include "t_form.h"
 #include "user_input.h"
+#include "window_guard.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ public:
 class TestControls : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void labelFitsItsTextOnOneLine();
     void labelWrapsAtBlanksAndCentres();
     void editHasNoLengthLimitAndSelectsAllOnTab();
@@ -98,7 +101,15 @@ private slots:
     void closingAModalWindowOnlySetsTheResult();
     void everyOptionalSettingOfARowIsApplied();
     void bindingANameTheDescriptionLacksFails();
+
+private:
+    testing_support::ModalWindowCloser closer;
 };
+
+void TestControls::cleanup()
+{
+    testing_support::verifyNoOtherWindowVisible();
+}
 
 void TestControls::labelFitsItsTextOnOneLine()
 {

@@ -14,6 +14,7 @@
 #include "application_font.h"
 #include "error_box.h"
 #include "message_view.h"
+#include "window_guard.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ int rightmostInk(const QImage &image, int top, int height)
 class TestErrorBox : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void staysOnTheScreenAndShowsEveryCharacter_data();
     void staysOnTheScreenAndShowsEveryCharacter();
     void shortMessagesTakeOneLine_data();
@@ -82,6 +85,11 @@ private slots:
     void keysStillPressOkOrClose_data();
     void keysStillPressOkOrClose();
 };
+
+void TestErrorBox::cleanup()
+{
+    testing_support::verifyNoOtherWindowVisible();
+}
 
 void TestErrorBox::staysOnTheScreenAndShowsEveryCharacter_data()
 {

@@ -4,13 +4,21 @@
 
 #include "system_colours.h"
 #include "list_box_widget.h"
+#include "window_guard.h"
 
 class TestFractionalScale : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
+
     void listKeepsEveryLineOfItsFrame_data();
     void listKeepsEveryLineOfItsFrame();
 };
+
+void TestFractionalScale::cleanup()
+{
+    testing_support::verifyNoOtherWindowVisible();
+}
 
 void TestFractionalScale::listKeepsEveryLineOfItsFrame_data()
 {

@@ -9,6 +9,7 @@
 
 #include "edit_widget.h"
 #include "steady_caret.h"
+#include "window_guard.h"
 
 namespace {
 
@@ -75,7 +76,11 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(field_->hasFocus(), 5000);
     }
 
-    void cleanup() { field_.reset(); }
+    void cleanup()
+    {
+        field_.reset();
+        testing_support::verifyNoOtherWindowVisible();
+    }
 
     // The text grows long while the caret is in the dark half of a blink:
     // the caret comes back and stays, and nothing repaints the field.

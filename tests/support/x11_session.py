@@ -2,6 +2,7 @@
 benchmarks that run the real program: start Xvfb, find a top-level window by
 its caption, close a window as a window manager does, wait for a state."""
 import os
+import select
 import subprocess
 import time
 
@@ -10,19 +11,48 @@ from Xlib import X, protocol
 DEADLINE = 20  # seconds for any one state to be reached
 
 
-def wait_for(what, probe, deadline=DEADLINE):
-    """Polls `probe` until it returns something true; exceptions count as not yet."""
+def poll(probe, deadline=DEADLINE):
+    """Polls `probe` until it returns something true; returns that, or at the
+    deadline None and the last exception. Exceptions count as not yet."""
     end = time.monotonic() + deadline
     last_error = None
     while time.monotonic() < end:
         try:
             result = probe()
             if result:
-                return result
+                return result, None
         except Exception as error:  # the state is still being built
             last_error = error
         time.sleep(0.02)
-    raise AssertionError(f"timed out waiting for {what} ({last_error})")
+    return None, last_error
+
+
+def wait_for(what, probe, deadline=DEADLINE):
+    """Waits for a state that a test needs in order to go on: `probe`'s true result."""
+    result, last_error = poll(probe, deadline)
+    if not result:
+        raise AssertionError(f"timed out waiting for {what} ({last_error})")
+    return result
+
+
+def read_announcement(server, read, what, deadline=DEADLINE):
+    """The first line that `server`, starting, writes to the pipe end `read`,
+    which is then closed; a server that ends or keeps silent is ended and
+    fails the run."""
+    end = time.monotonic() + deadline
+    line = b""
+    try:
+        while not line.endswith(b"\n"):
+            left = end - time.monotonic()
+            chunk = os.read(read, 256) if left > 0 and select.select([read], [], [], left)[0] else b""
+            if not chunk:
+                server.kill()
+                server.wait()
+                raise AssertionError(f"{what} did not start")
+            line += chunk
+    finally:
+        os.close(read)
+    return line.decode().strip()
 
 
 def start_xvfb(size="1024x768x24"):
@@ -33,14 +63,7 @@ def start_xvfb(size="1024x768x24"):
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
                               pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            raise AssertionError("Xvfb did not start")
-        number += chunk
-    os.close(read)
-    return server, ":" + number.decode().strip()
+    return server, ":" + read_announcement(server, read, "Xvfb")
 
 
 def find_window(conn, caption):
