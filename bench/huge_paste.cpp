@@ -26,6 +26,7 @@
 #include "start_show_command.h"
 #include "t_application.h"
 #include "layer_peers.h"
+#include "paint_counter.h"
 #include "unit1.h"
 
 namespace {
@@ -44,19 +45,6 @@ double processorSeconds()
     const auto seconds = [](const timeval &time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-private:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Waits as a user who has pasted and does nothing else; the paste's own
 // paint is over before the clock starts.

@@ -32,6 +32,7 @@ import time
 from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from private_display import start_session_bus  # noqa: E402
 from x11_session import start_xvfb  # noqa: E402
 
 
@@ -41,23 +42,6 @@ def resident_kib(pid):
             if line.startswith("VmRSS:"):
                 return int(line.split()[1])
     return 0
-
-
-def start_session_bus(runtime_dir):
-    """A private session bus; returns the daemon and its address."""
-    read, write = os.pipe()
-    daemon = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile", f"--print-address={write}"],
-                              pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                              env=dict(os.environ, XDG_RUNTIME_DIR=runtime_dir))
-    os.close(write)
-    address = b""
-    while not address.endswith(b"\n"):
-        chunk = os.read(read, 256)
-        if not chunk:
-            raise AssertionError("dbus-daemon did not start")
-        address += chunk
-    os.close(read)
-    return daemon, address.decode().strip()
 
 
 def start_watched(command, env, conn):

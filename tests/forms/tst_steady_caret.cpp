@@ -8,6 +8,7 @@
 #include <QStyleHints>
 
 #include "edit_widget.h"
+#include "paint_counter.h"
 #include "steady_caret.h"
 #include "window_guard.h"
 
@@ -18,19 +19,6 @@ constexpr int kFlashMs = 100;
 constexpr int kTicksWatched = 6;
 const QString kShortText(2, u' ');
 const QString kLongText(forms::SteadyCaret::kLongText * 2, u' ');
-
-class PaintCounter : public QObject {
-public:
-    int paints = 0;
-
-private:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 // Whether the field, painted now, shows its caret: dark pixels inside the frame.
 bool caretDrawn(QWidget &field)
