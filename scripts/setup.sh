@@ -35,6 +35,8 @@ windows_packages=(
     # the static cross-compiler with the complete C++ library, GoogleTest's
     # sources to cross-build it, and Wine to run what it builds
     g++-mingw-w64-x86-64-posix googletest wine wine64
+    # the installer for Windows users, and the listing of their ZIP in its test
+    nsis unzip
 )
 case "${1:-}" in
     '') ;;
