@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine in a prefix of the project's own, never
 # the user's ~/.wine: made afresh, with Mono and Gecko left out so that Wine
-# downloads nothing, and without a display, which console programs do not
+# downloads nothing, without Wine's menu builder, so that a Start-menu entry
+# made there stays in the prefix instead of reaching the desktop's own menus
+# under ~/.local, and without a display, which console programs do not
 # need; with VYCHISLON_WINE_GUI=1 on the DISPLAY it is given, which must be
 # a private X server of the caller's own (tests/support/run_on_display.py);
 # VYCHISLON_WINE_DPI sets the screen's pixels per inch of a prefix made here.
@@ -14,7 +16,7 @@
 #   wine_run.sh --stop DIR    ends the Wine processes of DIR alone and removes it
 set -euo pipefail
 
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine's diagnostics (and Debian's hint about the missing 32-bit Wine) would
 # mix with the program's own standard error.
 export WINEDEBUG=${WINEDEBUG:--all}
