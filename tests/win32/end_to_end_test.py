@@ -4,7 +4,8 @@ clicks (xdotool) on the caller's private display (run_on_display.py), in a
 Wine prefix of its own; the windows' texts are read back by inspector.exe in
 the same prefix. 1 ÷ 3 is computed; 1 ÷ 0 shows the error box, captioned
 with the application title (the program file's name with all but its first
-letter lowered), which Enter closes; Файл → Выход chosen with the keyboard
+letter lowered), which Enter closes; Помощь → О программе opens the About window, which
+Alt+F4 closes; Файл → Выход chosen with the keyboard
 ends the program with 0.
 With VYCHISLON_SCREENSHOTS=DIR the screen is saved there (xwd) at each step.
 
@@ -20,6 +21,7 @@ SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "suppor
 WINE_RUN = os.path.join(SUPPORT, "wine_run.sh")
 STEP_DEADLINE = 20  # seconds for each awaited change on the screen
 MAIN_CAPTION = "Вычислон"
+ABOUT_CAPTION = "О программе"
 ERROR_BOX_CLASS = "#32770"
 
 
@@ -127,6 +129,17 @@ def run(program, inspector, prefix):
         screenshot("error-box")
         xdotool("key", "Return")
         await_windows(inspector, lambda top_levels: not error_box(top_levels), "the error box closed")
+
+        # Помощь is the menu bar's second item, О программе its only one; the
+        # About window's buttons and keys do nothing, so its frame's Alt+F4
+        # closes it.
+        xdotool("key", "--delay", "200", "F10", "Right", "Down", "Return")
+        await_windows(inspector, lambda top_levels: any(w.text == ABOUT_CAPTION for w in top_levels),
+                      "the About window")
+        screenshot("about-window")
+        xdotool("key", "alt+F4")
+        await_windows(inspector, lambda top_levels: all(w.text != ABOUT_CAPTION for w in top_levels),
+                      "the About window closed")
 
         # Файл is the menu bar's first item: F10 selects it, Down opens it on
         # Посчитать, Down again reaches Выход.
