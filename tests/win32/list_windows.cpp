@@ -3,7 +3,7 @@
 // indented under it, with tabs between the fields
 //   [  ]CLASS<TAB>TEXT<TAB>LEFT,TOP,RIGHT,BOTTOM
 // in screen coordinates; line breaks in a text are written as \n.
-//   inspector.exe
+//   list_windows.exe
 #include <windows.h>
 
 #include <cstdio>
