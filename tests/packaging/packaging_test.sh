@@ -43,6 +43,15 @@ check_modes() {  # what; the lines on standard input
         fail "$1 has the wrong modes:"$'\n'"$wrong"
 }
 
+# All the program links is the system's: a run path could only add places
+# to load libraries from (an empty entry is the current directory).
+check_no_run_path() {  # program, what
+    local paths
+    paths=$(readelf -d "$1" | grep -E 'RPATH|RUNPATH' || true)
+    [ -z "$paths" ] && ok "$2 has no run path" || fail "$2 has a run path: $paths"
+}
+check_no_run_path "$build/src/app/vychislon" "the built program"
+
 DESTDIR="$work/stage" cmake --install "$build" --prefix /usr >/dev/null
 check_tree "$work/stage" "cmake --install"
 check_modes "cmake --install" < <(cd "$work/stage" && find usr -printf '%M %p\n')
@@ -51,6 +60,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 package=$(ls "$work"/deb/vychislon_*.deb)
 dpkg -x "$package" "$work/unpacked"
 check_tree "$work/unpacked" "the .deb"
+check_no_run_path "$work/unpacked/usr/bin/vychislon" "the .deb's program"
 depends=$(dpkg-deb -f "$package" Depends)
 [[ ", $depends," == *", qt6-translations-l10n,"* && "$depends" == *libqt6widgets6* ]] &&
     ok "the .deb depends on Qt's translations and libraries" || fail "the .deb's dependencies: $depends"
