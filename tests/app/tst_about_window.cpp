@@ -93,20 +93,22 @@ void TestAboutWindow::firstShowingAsDescribed()
 
 void TestAboutWindow::textWrapsIntoCentredLines()
 {
-    const QString text = QStringLiteral("Программа \"Вычислон\" Создатель: Тармелин");
-    const QStringList lines = Form2->Label1->peer()->text().split(u'\n');
-    QCOMPARE(lines.join(u' '), text);
-    QVERIFY(lines.size() > 1);
-    const QFontMetrics metrics(Form2->Label1->peer()->font());
-    QCOMPARE(Form2->Label1->peer()->font().pixelSize(), 16);
-    int widest = 0;
-    for (const QString &line : lines) {
-        QVERIFY2(metrics.horizontalAdvance(line) <= 261, qPrintable(line));
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    }
-    QCOMPARE(Form2->Label1->peer()->geometry(), QRect(0, 0, widest, metrics.height() * int(lines.size())));
-    QCOMPARE(Form2->Label1->peer()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    QVERIFY(Form2->Label1->peer()->autoFillBackground());
+    showAbout([] {
+        const QString text = QStringLiteral("Программа \"Вычислон\" Создатель: Тармелин");
+        const QStringList lines = Form2->Label1->peer()->text().split(u'\n');
+        QCOMPARE(lines.join(u' '), text);
+        QVERIFY(lines.size() > 1);
+        const QFontMetrics metrics(Form2->Label1->peer()->font());
+        QCOMPARE(Form2->Label1->peer()->font().pixelSize(), 16);
+        int widest = 0;
+        for (const QString &line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= 261, qPrintable(line));
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        }
+        QCOMPARE(Form2->Label1->peer()->geometry(), QRect(0, 0, widest, metrics.height() * int(lines.size())));
+        QCOMPARE(Form2->Label1->peer()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QVERIFY(Form2->Label1->peer()->autoFillBackground());
+    });
 }
 
 void TestAboutWindow::glyphIsTransparentWhereItsCornerColourIs()

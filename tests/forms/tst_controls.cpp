@@ -113,7 +113,9 @@ void TestControls::cleanup()
 
 void TestControls::labelFitsItsTextOnOneLine()
 {
+    // Set while shown: it fits at once.
     Fixture form;
+    form.show();
     const QString text = QStringLiteral("Результат = 1.23456789012345E4932 and a long tail of words");
     form.label->setCaption(text);
     const QFontMetrics metrics(form.label->font());
@@ -132,6 +134,9 @@ void TestControls::labelWrapsAtBlanksAndCentres()
     form.label->setFont(font);
     form.label->setCaption(text);
     form.label->setWrapWidth(150);
+    // Set before the window shows: the label measures nothing until then.
+    QVERIFY(!form.label->text().contains(u'\n'));
+    form.show();
     const QFontMetrics metrics(font);
     const QStringList lines = form.label->text().split(u'\n');
     QVERIFY(lines.size() > 1);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "form_builder.h"
+#include "label_widget.h"
 #include "system_colours.h"
 #include "t_application.h"
 #include "t_form.h"
@@ -140,6 +141,19 @@ int FormWindow::showModal()
     if (previous)
         previous->activateWindow();
     return modalResult_;
+}
+
+// The labels fit their texts only now, so that a window never shown never
+// loads their fonts; the client area's extent takes their fitted sizes before
+// the scroll area lays it out for the first show.
+void FormWindow::setVisible(bool visible)
+{
+    if (visible && !isVisible()) {
+        for (LabelWidget *label : clientArea_->findChildren<LabelWidget *>(Qt::FindDirectChildrenOnly))
+            label->fitPendingText();
+        updateClientExtent();
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void FormWindow::setModalResult(int result)

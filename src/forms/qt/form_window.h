@@ -48,6 +48,8 @@ public:
     // The component the description created under `name`, or nullptr.
     TObject *component(const char *name) const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;

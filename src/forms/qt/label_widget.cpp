@@ -33,6 +33,20 @@ void LabelWidget::changeEvent(QEvent *event)
         fitToText();
 }
 
+void LabelWidget::showEvent(QShowEvent *event)
+{
+    QLabel::showEvent(event);
+    fitPendingText();
+}
+
+void LabelWidget::fitPendingText()
+{
+    if (!fitPending_)
+        return;
+    fitPending_ = false;
+    fit();
+}
+
 void LabelWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
@@ -61,6 +75,14 @@ QStringList LabelWidget::wrappedLines() const
 }
 
 void LabelWidget::fitToText()
+{
+    if (isVisible())
+        fit();
+    else
+        fitPending_ = true;
+}
+
+void LabelWidget::fit()
 {
     const QFontMetrics metrics(font());
     const QStringList lines = wrappedLines();

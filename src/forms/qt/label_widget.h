@@ -9,7 +9,9 @@ namespace forms {
 // width it breaks its text at blanks into lines no wider than that, takes the
 // width of its widest line and centres each line within it. It reports a
 // click, and its accessible name follows its caption so that a screen reader
-// hears each new text.
+// hears each new text. Measuring loads the font, which a window not shown yet
+// (the About window, at start) need not pay for: a hidden label keeps its
+// fit pending until it shows or its window asks for it before showing.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:
@@ -18,20 +20,24 @@ public:
     QString Caption() const { return caption_; }
     void setCaption(const QString &caption);
     void setWrapWidth(int width);
+    void fitPendingText();
 
 signals:
     void clicked();
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     void fitToText();
+    void fit();
     QStringList wrappedLines() const;
 
     QString caption_;
     int wrapWidth_ = 0;  // 0: one line
+    bool fitPending_ = false;
 };
 
 }  // namespace forms
