@@ -57,6 +57,13 @@ TEST_F(CalculatorWindows, EachCalculateTriggerFollowsItsOwnSelectorAndOnlyTheRad
         {"context menu, nothing in the list", Trigger::ContextMenuItem, -1, L"Результат = 3", true},
         {"Button2, nothing in the list", Trigger::Button2, -1, kStartCaption.c_str(), false},
     };
+    // At start both selectors say add.
+    enterOperands(L"2", L"3");
+    for (Trigger trigger : {Trigger::Button1, Trigger::FileMenuItem, Trigger::ContextMenuItem, Trigger::Button2}) {
+        Form1->Label1->setCaption(forms::toUtf8(kStartCaption));
+        fire(trigger);
+        EXPECT_EQ(label1(), L"Результат = 5");
+    }
     enterOperands(L"6", L"3");
     click(handleOf(Form1->RadioButton2));
     click(handleOf(Form1->CheckBox1));
@@ -78,8 +85,8 @@ TEST_F(CalculatorWindows, EachCalculateTriggerFollowsItsOwnSelectorAndOnlyTheRad
 
 // Backspace in the list's field leaves no item selected: the list way then
 // does nothing and says nothing, whatever the field shows, until an item is
-// typed again.
-TEST_F(CalculatorWindows, WithNoItemSelectedTheListWayDoesNothingUntilAnItemIsTyped)
+// picked from the drop-down part or typed.
+TEST_F(CalculatorWindows, WithNoItemSelectedTheListWayDoesNothingUntilAnItemIsPickedOrTyped)
 {
     enterOperands(L"2", L"3");
     COMBOBOXINFO parts{};
@@ -93,6 +100,20 @@ TEST_F(CalculatorWindows, WithNoItemSelectedTheListWayDoesNothingUntilAnItemIsTy
     EXPECT_FALSE(seen.seen);
     EXPECT_EQ(label1(), kStartCaption);
 
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SHOWDROPDOWN, TRUE, 0);
+    RECT item;
+    SendMessageW(parts.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const LPARAM middle = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageW(parts.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(parts.hwndList, WM_LBUTTONUP, 0, middle);
+    EXPECT_FALSE(SendMessageW(handleOf(Form1->ComboBox1), CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 1);
+    EXPECT_EQ(textOf(field), L"Вычесть");
+    click(handleOf(Form1->Button2));
+    EXPECT_EQ(label1(), L"Результат = -1");
+
+    type(field, L"\b");
+    ASSERT_EQ(Form1->ComboBox1->ItemIndex(), -1);
     SendMessageW(field, EM_SETSEL, 0, -1);
     type(field, L"р");
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 3);
@@ -136,6 +157,8 @@ TEST_F(CalculatorWindows, EachFailureShowsItsMessageByEitherWayAndChangesNothing
         ASSERT_TRUE(seen.seen);
         EXPECT_EQ(seen.caption, L"Mytool");
         EXPECT_EQ(seen.text, message);
+        EXPECT_EQ(seen.buttons, 1);
+        EXPECT_TRUE(seen.stopIcon);
         EXPECT_EQ(label1(), L"Результат = 5");
         EXPECT_EQ(listLines(handleOf(Form1->ListBox1)), log);
         EXPECT_EQ(textOf(handleOf(Form1->Edit1)), first);

@@ -133,6 +133,21 @@ bool wholeTextShown(HWND text)
     return needed.bottom <= (scrolls ? bar.nMax + 1 : client.bottom);
 }
 
+// Counts the box's buttons and looks for the stop icon among its pictures.
+BOOL CALLBACK noteBoxPart(HWND part, LPARAM seenBox)
+{
+    auto &seen = *reinterpret_cast<SeenErrorBox *>(seenBox);
+    wchar_t className[32] = {};
+    GetClassNameW(part, className, 32);
+    const LONG style = GetWindowLongW(part, GWL_STYLE);
+    if (lstrcmpiW(className, L"Button") == 0 && IsWindowVisible(part))
+        ++seen.buttons;
+    if (lstrcmpiW(className, L"Static") == 0 && (style & SS_TYPEMASK) == SS_ICON &&
+        reinterpret_cast<HICON>(SendMessageW(part, STM_GETICON, 0, 0)) == LoadIconW(nullptr, IDI_ERROR))
+        seen.stopIcon = true;
+    return TRUE;
+}
+
 }  // namespace
 
 SeenErrorBox errorBoxOf(const std::function<void()> &command)
@@ -148,6 +163,7 @@ SeenErrorBox errorBoxOf(const std::function<void()> &command)
         seen.button = textOf(GetDlgItem(box, IDOK));
         seen.textShown = wholeTextShown(GetDlgItem(box, 0xFFFF));
         GetWindowRect(box, &seen.place);
+        EnumChildWindows(box, noteBoxPart, reinterpret_cast<LPARAM>(&seen));
         seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
         PostMessageW(box, WM_COMMAND, IDOK, 0);
         return true;

@@ -63,6 +63,8 @@ struct SeenErrorBox {
     RECT place{};
     bool mainWindowEnabled = true;
     bool textShown = false;  // every line visible, or a scroll bar to reach it
+    int buttons = 0;
+    bool stopIcon = false;
     bool seen = false;
 };
 

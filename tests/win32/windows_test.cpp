@@ -118,6 +118,8 @@ TEST_F(CalculatorWindows, DivisionByZeroShowsTheErrorBoxCaptionedWithTheTitleEac
         ASSERT_TRUE(seen.seen);
         EXPECT_EQ(seen.caption, L"Mytool");
         EXPECT_EQ(seen.text, L"Floating point division by zero.");
+        EXPECT_EQ(seen.buttons, 1);
+        EXPECT_TRUE(seen.stopIcon);
         EXPECT_FALSE(seen.mainWindowEnabled);
         EXPECT_TRUE(IsWindowEnabled(form1()));
         EXPECT_EQ(GetActiveWindow(), form1());
@@ -469,6 +471,18 @@ TEST_F(CalculatorWindows, ControlsAreScaledByTheMeasuredTextHeightAndScrollWhere
     EXPECT_LE(button2.right, client.right);
 }
 
+// Makes `command` the prefix's program for web addresses, "%1" standing for
+// the address.
+void openWebAddressesWith(const std::wstring &command)
+{
+    for (const wchar_t *scheme : {L"http", L"https"}) {
+        const std::wstring key = std::wstring(scheme) + L"\\shell\\open";
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, (key + L"\\ddeexec").c_str());
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\command").c_str(), nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    }
+}
+
 // Points the prefix's web addresses at url_recorder.exe beside this program,
 // which logs each address it is given to `log`.
 void recordWebAddressesTo(const std::wstring &log)
@@ -476,13 +490,7 @@ void recordWebAddressesTo(const std::wstring &log)
     std::wstring recorder(MAX_PATH, L'\0');
     recorder.resize(GetModuleFileNameW(nullptr, recorder.data(), MAX_PATH));
     recorder = recorder.substr(0, recorder.find_last_of(L'\\') + 1) + L"url_recorder.exe";
-    const std::wstring command = L"\"" + recorder + L"\" \"" + log + L"\" \"%1\"";
-    for (const wchar_t *scheme : {L"http", L"https"}) {
-        const std::wstring key = std::wstring(scheme) + L"\\shell\\open";
-        RegDeleteTreeW(HKEY_CLASSES_ROOT, (key + L"\\ddeexec").c_str());
-        RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\command").c_str(), nullptr, REG_SZ, command.c_str(),
-                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-    }
+    openWebAddressesWith(L"\"" + recorder + L"\" \"" + log + L"\" \"%1\"");
 }
 
 std::vector<std::string> linesOf(const std::wstring &file)
@@ -532,6 +540,22 @@ TEST_F(CalculatorWindows, EachClickOnTheLinkAsksTheShellToOpenTheAddressWithItsS
     EXPECT_EQ(linesOf(log), expected);
     EXPECT_EQ(textOf(handleOf(Form1->Label2)), L"www.example.com");
     DeleteFileW(log.c_str());
+}
+
+// The prefix's program for web addresses does not exist: the shell cannot
+// open the address, the click shows no message and the program goes on.
+TEST_F(CalculatorWindows, AClickOnTheLinkThatTheShellCannotOpenShowsNoMessage)
+{
+    openWebAddressesWith(L"\"C:\\nowhere\\no-such-browser.exe\" \"%1\"");
+    const SeenErrorBox seen = errorBoxOf([] {
+        clickWithMouse(handleOf(Form1->Label2));
+        clickWithMouse(handleOf(Form1->Label2));
+    });
+    EXPECT_FALSE(seen.seen) << forms::toUtf8(seen.text);
+    EXPECT_TRUE(IsWindowEnabled(form1()));
+    enterOperands(L"2", L"3");
+    click(handleOf(Form1->Button1));
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 5");
 }
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)

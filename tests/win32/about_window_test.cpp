@@ -1,16 +1,19 @@
-// The About text under Wine: a single line of text that the label breaks at
-// blanks into lines no wider than its width as created, takes the height of
-// those lines and the width of the widest, and draws each line centred.
+// The About window under Wine: the ways of closing it, and its text, a
+// single line that the label breaks at blanks into lines no wider than its
+// width as created, taking the height of those lines and the width of the
+// widest, and draws each line centred.
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "calculator_windows.h"
+#include "modal_watcher.h"
 
 namespace {
 
@@ -67,6 +70,46 @@ std::vector<std::uint32_t> drawingOf(HWND label, int width, int height)
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return drawing;
+}
+
+// The system menu's close, which the close box sends too, and Alt+F4 close
+// the window with the cancel result; the main window is active again.
+TEST_F(CalculatorWindows, TheAboutWindowClosesByItsSystemMenuAndByAltF4)
+{
+    HWND about = Form2->peer()->handle();
+    const struct {
+        const char *name;
+        std::function<void()> close;
+    } cases[] = {
+        {"the system menu's close", [about] { PostMessageW(about, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        {"Alt+F4", [] { PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, 1 | (LPARAM{KF_ALTDOWN} << 16)); }},
+    };
+    for (const auto &[name, close] : cases) {
+        SCOPED_TRACE(name);
+        bool asked = false;
+        bool stayedOpen = false;
+        int ticksSinceAsked = 0;
+        ModalWatcher watcher([&, close = close] {
+            if (!IsWindowVisible(about))
+                return false;
+            if (!asked) {
+                asked = true;
+                close();
+            } else if (++ticksSinceAsked > 25) {
+                stayedOpen = true;
+                PostMessageW(about, WM_CLOSE, 0, 0);
+                return true;
+            }
+            return false;
+        });
+        chooseMenuItem(helpMenu(), 0);
+        EXPECT_TRUE(asked);
+        EXPECT_FALSE(stayedOpen);
+        EXPECT_FALSE(IsWindowVisible(about));
+        EXPECT_EQ(Form2->ModalResult(), 2);
+        EXPECT_TRUE(IsWindowEnabled(form1()));
+        EXPECT_EQ(GetActiveWindow(), form1());
+    }
 }
 
 TEST_F(CalculatorWindows, TheAboutTextBreaksAtBlanksIntoCentredLinesWithinTheLabelsWidth)
