@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -326,3 +327,53 @@ TEST_F(CalculatorWindows, EachControlHasItsWindowsFontOrItsOwn)
 }
 
 }  // namespace
+
+std::pair<DWORD, DWORD> selectionOf(HWND field)
+{
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+void pressTab(HWND from, bool backwards)
+{
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = backwards ? 0x80 : 0;
+    SetKeyboardState(keys);
+    PostMessageW(from, WM_KEYDOWN, VK_TAB, 0);
+    pumpMessages();
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+// Entering an operand field with the keyboard selects its whole text, in
+// either direction, whether the dialog manager moves the focus itself (as
+// Wine's does in a window that is not a dialog) or asks the window to.
+TEST_F(CalculatorWindows, TabbingIntoAnOperandFieldSelectsItsWholeText)
+{
+    enterOperands(L"12", L"345");
+    const struct {
+        const char *name;
+        HWND from;
+        std::function<void()> tab;
+        HWND field;
+        std::pair<DWORD, DWORD> selection;
+    } cases[] = {
+        {"Tab", handleOf(Form1->Edit1), [] { pressTab(GetFocus(), false); }, handleOf(Form1->Edit2), {0, 3}},
+        {"Shift+Tab", handleOf(Form1->Edit2), [] { pressTab(GetFocus(), true); }, handleOf(Form1->Edit1), {0, 2}},
+        {"next control", handleOf(Form1->Edit1), [] { SendMessageW(form1(), WM_NEXTDLGCTL, 0, 0); },
+         handleOf(Form1->Edit2), {0, 3}},
+        {"previous control", handleOf(Form1->Edit2), [] { SendMessageW(form1(), WM_NEXTDLGCTL, 1, 0); },
+         handleOf(Form1->Edit1), {0, 2}},
+    };
+    for (const auto &[name, from, tab, field, selection] : cases) {
+        SCOPED_TRACE(name);
+        SetFocus(from);
+        SendMessageW(field, EM_SETSEL, 1, 1);
+        tab();
+        EXPECT_EQ(GetFocus(), field);
+        EXPECT_EQ(selectionOf(field), selection);
+    }
+}
