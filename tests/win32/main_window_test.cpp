@@ -226,16 +226,27 @@ TEST_F(CalculatorWindows, ARightClickOpensTheContextMenuAtThePointerAndLeavesThe
         EXPECT_FALSE(checked(handleOf(Form1->CheckBox1)));
         EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
     }
-    // The keyboard's menu key opens it at the client area's top-left corner.
-    SetFocus(handleOf(Form1->Button1));
-    const SeenMenu byKey =
-        popupMenuOf([] { SendMessageW(handleOf(Form1->Button1), WM_CONTEXTMENU, 0, static_cast<LPARAM>(-1)); });
+}
+
+// The keyboard's menu key, pressed on a button, a radio button, the log box
+// or the log list, opens it at the client area's top-left corner: the system
+// asks the control with the focus for its context menu without a place.
+// (Wine makes no such request of key messages posted to the control.)
+TEST_F(CalculatorWindows, TheMenuKeyOpensTheContextMenuAtTheClientAreasCorner)
+{
     POINT corner{0, 0};
     ClientToScreen(form1(), &corner);
-    EXPECT_EQ(byKey.menu, contextMenu());
-    EXPECT_EQ(byKey.place.x, corner.x);
-    EXPECT_EQ(byKey.place.y, corner.y);
-    EXPECT_EQ(GetFocus(), handleOf(Form1->Button1));
+    for (HWND focus : {handleOf(Form1->Button1), handleOf(Form1->RadioButton1), handleOf(Form1->CheckBox1),
+                       handleOf(Form1->ListBox1)}) {
+        SetFocus(focus);
+        const SeenMenu seen = popupMenuOf([focus] {
+            SendMessageW(focus, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(focus), static_cast<LPARAM>(-1));
+        });
+        EXPECT_EQ(seen.menu, contextMenu());
+        EXPECT_EQ(seen.place.x, corner.x);
+        EXPECT_EQ(seen.place.y, corner.y);
+        EXPECT_EQ(GetFocus(), focus);
+    }
 }
 
 struct MenuItem {
