@@ -132,6 +132,18 @@ TEST_F(CalculatorWindows, ResizingMovesNoControlAndTheScrollBarsFollowTheClientA
     EXPECT_EQ(controlPlaces(), stored);
 }
 
+// A label that grows past the client area takes space too; when it is
+// short again, the scroll bar goes.
+TEST_F(CalculatorWindows, ALabelGrowingPastTheClientAreaBringsUpTheScrollBar)
+{
+    resizeForm1(1000, 720);
+    ASSERT_FALSE(hasStyle(form1(), WS_HSCROLL));
+    Form1->Label1->setCaption(std::string(300, 'W'));
+    EXPECT_TRUE(hasStyle(form1(), WS_HSCROLL));
+    Form1->Label1->setCaption("Результат =");
+    EXPECT_FALSE(hasStyle(form1(), WS_HSCROLL));
+}
+
 // The popup menu the thread shows (class "#32768"), or nullptr.
 HWND shownPopupMenu()
 {
