@@ -14,7 +14,8 @@ using forms::MenuDescription;
 // request to open it.
 inline constexpr const char *kAuthorAddress = "www.example.com";
 
-inline constexpr forms::FontDescription kLabel2Font{"Tahoma", 19, true, forms::Colour::clBlue};
+inline constexpr forms::FontDescription kLabel2Font{"Tahoma", 19, true, forms::Colour::clBlue,
+                                                    forms::kRussianCharset};
 inline constexpr const char *kOperations[] = {"Сложить", "Вычесть", "Умножить", "Разделить"};
 
 // In the stored order, which is also the order of creation.

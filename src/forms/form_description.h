@@ -31,11 +31,18 @@ enum class Cursor {
     crHandPoint,
 };
 
+// The character sets a description names, by their values in the Windows
+// font tables (the GDI names are macros there, so they are not spelled out
+// as enumerators). Qt chooses glyphs per script and has no such setting.
+inline constexpr unsigned char kDefaultCharset = 1;
+inline constexpr unsigned char kRussianCharset = 204;
+
 struct FontDescription {
     const char *family;
     int pixelHeight;
     bool bold = false;
     Colour colour = Colour::clWindowText;
+    unsigned char charset = kDefaultCharset;
 };
 
 enum class ControlKind {

@@ -49,8 +49,10 @@ void CALLBACK ModalWatcher::tick(HWND, UINT, UINT_PTR, DWORD)
         return;
     if (!current->done_)
         current->done_ = current->look_();
-    if (!current->done_ && ++current->ticks_ > kTicksBeforeForcing)
+    if (!current->done_ && ++current->ticks_ > kTicksBeforeForcing) {
+        EndMenu();
         EnumThreadWindows(GetCurrentThreadId(), closeDialogs, 0);
+    }
 }
 
 HWND findMessageBox()

@@ -5,10 +5,11 @@
 #include <windows.h>
 
 // Looks, from a timer on the GUI thread, at what a modal loop shows (an
-// error box, the About window) while the command that opened it is still
-// running, and closes it. The look runs every 20 ms until it says it is
-// done; after two seconds the watcher closes every dialog box and form of
-// the thread whatever the look said, so that no test waits for ever.
+// error box, the About window, a popup menu) while the command that opened
+// it is still running, and closes it. The look runs every 20 ms until it
+// says it is done; after two seconds the watcher closes the open menu and
+// every dialog box and form of the thread whatever the look said, so that no
+// test waits for ever.
 class ModalWatcher {
 public:
     explicit ModalWatcher(std::function<bool()> look);

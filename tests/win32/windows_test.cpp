@@ -1,10 +1,6 @@
 // The calculator's two windows over the Win32 side of the layer, driven with
-// real window messages: typing as WM_CHAR, clicks as BM_CLICK, menu commands
-// as WM_COMMAND with the ids read back from the menus themselves, Tab
-// through the dialog manager's keyboard handling. The program file is named
-// MYTOOL.exe, so the error box's caption is "Mytool".
-
-#include <gtest/gtest.h>
+// real window messages (calculator_windows.h), Tab through the dialog
+// manager's keyboard handling.
 
 #include <cmath>
 #include <cstdlib>
@@ -13,123 +9,14 @@
 #include <vector>
 
 #include "application_title.h"
-#include "create_forms.h"
+#include "calculator_windows.h"
 #include "form_window.h"
-#include "message_loop.h"
 #include "modal_watcher.h"
 #include "start_show_command.h"
-#include "t_application.h"
-#include "unit1.h"
-#include "unit2.h"
 #include "wide_text.h"
 #include "window_font.h"
 
 namespace {
-
-// As the program's manifest declares, before any window or measure.
-const bool dpiAware = SetProcessDPIAware() != 0;
-
-template <class Component>
-HWND handleOf(Component *component)
-{
-    return component->peer()->handle();
-}
-
-HWND form1()
-{
-    return Form1->peer()->handle();
-}
-
-void type(HWND control, const std::wstring &text)
-{
-    for (wchar_t character : text)
-        SendMessageW(control, WM_CHAR, character, 0);
-}
-
-void click(HWND button)
-{
-    SendMessageW(button, BM_CLICK, 0, 0);
-}
-
-std::wstring textOf(HWND window)
-{
-    return forms::windowText(window);
-}
-
-bool checked(HWND button)
-{
-    return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
-}
-
-// Handles what is queued, without waiting.
-void pumpMessages()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(static_cast<int>(message.wParam));
-            return;
-        }
-        forms::dispatchToWindow(message);
-    }
-}
-
-bool quitIsQueued()
-{
-    MSG message;
-    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
-}
-
-// A menu item's command as the menu itself sends it.
-void chooseMenuItem(HMENU menu, int position)
-{
-    SendMessageW(form1(), WM_COMMAND, GetMenuItemID(menu, position), 0);
-}
-
-HMENU fileMenu()
-{
-    return GetSubMenu(GetMenu(form1()), 0);
-}
-
-HMENU helpMenu()
-{
-    return GetSubMenu(GetMenu(form1()), 1);
-}
-
-std::vector<std::wstring> listLines(HWND list)
-{
-    std::vector<std::wstring> lines;
-    const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
-    for (LRESULT line = 0; line < count; ++line) {
-        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(line), 0);
-        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-        text.resize(static_cast<std::size_t>(
-            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(text.data()))));
-        lines.push_back(text);
-    }
-    return lines;
-}
-
-class CalculatorWindows : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        createForms(application_);
-        application_.showMainForm(forms::kShowDefault);
-        SetForegroundWindow(form1());
-        pumpMessages();
-    }
-
-    void TearDown() override
-    {
-        application_.destroyForms();
-        pumpMessages();
-        quitIsQueued();
-    }
-
-    int argc_ = 0;
-    forms::TApplication application_{argc_, nullptr, calculatorStartupDuties()};
-};
 
 TEST_F(CalculatorWindows, StartsWithTheStoredStateAndTheCursorInTheFirstField)
 {
@@ -201,7 +88,7 @@ TEST_F(CalculatorWindows, TheButtonAndBothCalculateItemsLogWhenTheBoxIsTicked)
     click(handleOf(Form1->CheckBox1));
     click(handleOf(Form1->Button1));
     chooseMenuItem(fileMenu(), 0);
-    chooseMenuItem(Form1->PopupMenu1->peer()->menu(), 0);
+    chooseMenuItem(contextMenu(), 0);
     const std::vector<std::wstring> expected(3, L"Результат = 5");
     EXPECT_EQ(listLines(handleOf(Form1->ListBox1)), expected);
     EXPECT_EQ(SendMessageW(handleOf(Form1->ListBox1), LB_GETCURSEL, 0, 0), LB_ERR);
@@ -221,62 +108,6 @@ TEST_F(CalculatorWindows, ALongResultWidensTheLabelOnOneLine)
     EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
 }
 
-struct SeenErrorBox {
-    std::wstring caption;
-    std::wstring text;
-    std::wstring button;
-    RECT place{};
-    bool mainWindowEnabled = true;
-    bool textShown = false;  // every line visible, or a scroll bar to reach it
-    bool seen = false;
-};
-
-// The system's box shows its whole text; the text of the program's own box
-// must fit its window or scroll far enough.
-bool wholeTextShown(HWND text)
-{
-    wchar_t className[32] = {};
-    GetClassNameW(text, className, 32);
-    if (lstrcmpW(className, L"Static") == 0)
-        return true;
-    HDC context = GetDC(text);
-    HGDIOBJ old = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
-    RECT client;
-    GetClientRect(text, &client);
-    RECT needed = client;
-    const std::wstring shown = textOf(text);
-    DrawTextW(context, shown.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
-    SelectObject(context, old);
-    ReleaseDC(text, context);
-    SCROLLINFO bar{};
-    bar.cbSize = sizeof bar;
-    bar.fMask = SIF_ALL;
-    const bool scrolls = (GetWindowLongW(text, GWL_STYLE) & WS_VSCROLL) && GetScrollInfo(text, SB_VERT, &bar);
-    return needed.bottom <= (scrolls ? bar.nMax + 1 : client.bottom);
-}
-
-// Runs `command`, reads the error box it shows and presses its OK button.
-SeenErrorBox errorBoxOf(const std::function<void()> &command)
-{
-    SeenErrorBox seen;
-    ModalWatcher watcher([&seen] {
-        HWND box = findMessageBox();
-        if (!box)
-            return false;
-        seen.seen = true;
-        seen.caption = textOf(box);
-        seen.text = messageBoxText(box);
-        seen.button = textOf(GetDlgItem(box, IDOK));
-        seen.textShown = wholeTextShown(GetDlgItem(box, 0xFFFF));
-        GetWindowRect(box, &seen.place);
-        seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
-        PostMessageW(box, WM_COMMAND, IDOK, 0);
-        return true;
-    });
-    command();
-    return seen;
-}
-
 TEST_F(CalculatorWindows, DivisionByZeroShowsTheErrorBoxCaptionedWithTheTitleEachTime)
 {
     type(handleOf(Form1->Edit1), L"1");
@@ -287,6 +118,8 @@ TEST_F(CalculatorWindows, DivisionByZeroShowsTheErrorBoxCaptionedWithTheTitleEac
         ASSERT_TRUE(seen.seen);
         EXPECT_EQ(seen.caption, L"Mytool");
         EXPECT_EQ(seen.text, L"Floating point division by zero.");
+        EXPECT_EQ(seen.buttons, 1);
+        EXPECT_TRUE(seen.stopIcon);
         EXPECT_FALSE(seen.mainWindowEnabled);
         EXPECT_TRUE(IsWindowEnabled(form1()));
         EXPECT_EQ(GetActiveWindow(), form1());
@@ -455,7 +288,7 @@ TEST_F(CalculatorWindows, BothExitItemsAndTheCloseBoxEndTheLoop)
 {
     const std::function<void()> ways[] = {
         [] { chooseMenuItem(fileMenu(), 1); },
-        [] { chooseMenuItem(Form1->PopupMenu1->peer()->menu(), 1); },
+        [] { chooseMenuItem(contextMenu(), 1); },
         [] { SendMessageW(form1(), WM_CLOSE, 0, 0); },
     };
     for (const auto &close : ways) {
@@ -524,15 +357,11 @@ TEST_F(CalculatorWindows, TheStartShowCommandMaximisesOrShowsOnlyTheEntry)
 
 TEST_F(CalculatorWindows, TheSeparatorIsTakenAfreshWhenTheSettingsChange)
 {
-    wchar_t saved[8] = {};
-    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved, 8);
+    DecimalSymbolSetting setting;
     for (const wchar_t *symbol : {L",", L"."}) {
-        ASSERT_TRUE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol));
-        SendMessageW(forms::applicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+        ASSERT_TRUE(setting.set(symbol));
         EXPECT_EQ(forms::toWide(application_.decimalSeparator()), symbol);
     }
-    SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, saved);
-    SendMessageW(forms::applicationWindow(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
 }
 
 HWND comboField()
@@ -592,15 +421,6 @@ TEST_F(CalculatorWindows, BackspaceInTheDropDownListLeavesNoItemSelected)
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
 }
 
-// Where a control stands in its window's client area, unscrolled.
-RECT placeInForm(HWND control)
-{
-    RECT place;
-    GetWindowRect(control, &place);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT *>(&place), 2);
-    return place;
-}
-
 // The suite runs once at 96 and once at 144 pixels per inch
 // (VYCHISLON_EXPECTED_DPI).
 TEST_F(CalculatorWindows, ControlsAreScaledByTheMeasuredTextHeightAndScrollWhereTheyDoNotFit)
@@ -651,6 +471,18 @@ TEST_F(CalculatorWindows, ControlsAreScaledByTheMeasuredTextHeightAndScrollWhere
     EXPECT_LE(button2.right, client.right);
 }
 
+// Makes `command` the prefix's program for web addresses, "%1" standing for
+// the address.
+void openWebAddressesWith(const std::wstring &command)
+{
+    for (const wchar_t *scheme : {L"http", L"https"}) {
+        const std::wstring key = std::wstring(scheme) + L"\\shell\\open";
+        RegDeleteTreeW(HKEY_CLASSES_ROOT, (key + L"\\ddeexec").c_str());
+        RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\command").c_str(), nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
+    }
+}
+
 // Points the prefix's web addresses at url_recorder.exe beside this program,
 // which logs each address it is given to `log`.
 void recordWebAddressesTo(const std::wstring &log)
@@ -658,13 +490,7 @@ void recordWebAddressesTo(const std::wstring &log)
     std::wstring recorder(MAX_PATH, L'\0');
     recorder.resize(GetModuleFileNameW(nullptr, recorder.data(), MAX_PATH));
     recorder = recorder.substr(0, recorder.find_last_of(L'\\') + 1) + L"url_recorder.exe";
-    const std::wstring command = L"\"" + recorder + L"\" \"" + log + L"\" \"%1\"";
-    for (const wchar_t *scheme : {L"http", L"https"}) {
-        const std::wstring key = std::wstring(scheme) + L"\\shell\\open";
-        RegDeleteTreeW(HKEY_CLASSES_ROOT, (key + L"\\ddeexec").c_str());
-        RegSetKeyValueW(HKEY_CLASSES_ROOT, (key + L"\\command").c_str(), nullptr, REG_SZ, command.c_str(),
-                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t)));
-    }
+    openWebAddressesWith(L"\"" + recorder + L"\" \"" + log + L"\" \"%1\"");
 }
 
 std::vector<std::string> linesOf(const std::wstring &file)
@@ -714,6 +540,22 @@ TEST_F(CalculatorWindows, EachClickOnTheLinkAsksTheShellToOpenTheAddressWithItsS
     EXPECT_EQ(linesOf(log), expected);
     EXPECT_EQ(textOf(handleOf(Form1->Label2)), L"www.example.com");
     DeleteFileW(log.c_str());
+}
+
+// The prefix's program for web addresses does not exist: the shell cannot
+// open the address, the click shows no message and the program goes on.
+TEST_F(CalculatorWindows, AClickOnTheLinkThatTheShellCannotOpenShowsNoMessage)
+{
+    openWebAddressesWith(L"\"C:\\nowhere\\no-such-browser.exe\" \"%1\"");
+    const SeenErrorBox seen = errorBoxOf([] {
+        clickWithMouse(handleOf(Form1->Label2));
+        clickWithMouse(handleOf(Form1->Label2));
+    });
+    EXPECT_FALSE(seen.seen) << forms::toUtf8(seen.text);
+    EXPECT_TRUE(IsWindowEnabled(form1()));
+    enterOperands(L"2", L"3");
+    click(handleOf(Form1->Button1));
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 5");
 }
 
 TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)

@@ -87,6 +87,10 @@ public:
     void setText(const wchar_t *text);
     void draw(const DRAWITEMSTRUCT &item) const;
 
+    // Runs after the label has taken its new size: its window's scroll bars
+    // follow the space the controls take.
+    std::function<void()> resized;
+
 private:
     HFONT font_;
     int wrapWidth_;

@@ -122,6 +122,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     case ControlKind::TLabel: {
         auto label = std::make_unique<LabelWidget>(child, font, control.wordWrap ? place.right - place.left : 0);
         label->setText(toWide(control.caption).c_str());
+        label->resized = [this] { updateScrollBars(); };
         component = componentOver<TLabel>(label.get());
         peer = std::move(label);
         break;

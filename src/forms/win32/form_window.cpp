@@ -154,12 +154,15 @@ void FormWindow::showContextMenu(LPARAM where)
                    nullptr);
 }
 
-// The dialog manager's arrow keys within the radio group ask the window to
-// move the focus; an automatic radio button is checked as the focus reaches
-// it, as in a dialog.
+// The dialog manager asks the window to move the focus, for the arrow keys
+// within the radio group and, in a dialog, for Tab. As in a dialog, a text
+// field reached so has its whole text selected, and an automatic radio
+// button is checked.
 void FormWindow::moveFocusTo(HWND control)
 {
     SetFocus(control);
+    if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
+        SendMessageW(control, EM_SETSEL, 0, -1);
     if (isAutoRadioButton(control) && SendMessageW(control, BM_GETCHECK, 0, 0) != BST_CHECKED)
         SendMessageW(control, BM_CLICK, 0, 0);
 }

@@ -10,6 +10,8 @@ void LabelWidget::setText(const wchar_t *text)
     const SIZE size = textExtent(font_, text, wrapWidth_);
     SetWindowPos(handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(handle(), nullptr, TRUE);
+    if (resized)
+        resized();
 }
 
 void LabelWidget::draw(const DRAWITEMSTRUCT &item) const

@@ -36,14 +36,16 @@ int screenPixelsPerInch()
     return perInch;
 }
 
+static_assert(kDefaultCharset == DEFAULT_CHARSET && kRussianCharset == RUSSIAN_CHARSET);
+
 HFONT createFont(const FontDescription &description, double factor)
 {
     // A negative height asks for the character height, without the internal
     // leading, as the descriptions give it.
     const int height = -static_cast<int>(std::lround(description.pixelHeight * factor));
-    return CreateFontW(height, 0, 0, 0, description.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                       toWide(description.family).c_str());
+    return CreateFontW(height, 0, 0, 0, description.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       description.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, toWide(description.family).c_str());
 }
 
 int textHeightOf(HFONT font)

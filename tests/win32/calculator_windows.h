@@ -1,0 +1,98 @@
+#pragma once
+
+// What the tests of the calculator's windows under Wine share: the fixture
+// that creates both windows and shows the main one, and the ways of driving
+// them with real window messages: typing as WM_CHAR, clicks as BM_CLICK,
+// menu commands as WM_COMMAND with the ids read back from the menus
+// themselves. The program file is named MYTOOL.exe, so the error box's
+// caption is "Mytool".
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+#include <windows.h>
+
+#include "create_forms.h"
+#include "form_window.h"
+#include "message_loop.h"
+#include "t_application.h"
+#include "unit1.h"
+#include "unit2.h"
+
+// Whether the process is DPI-aware, as the program's manifest declares it,
+// before any window or measure.
+extern const bool dpiAware;
+
+template <class Component>
+HWND handleOf(Component *component)
+{
+    return component->peer()->handle();
+}
+
+HWND form1();
+void type(HWND control, const std::wstring &text);
+void click(HWND button);
+std::wstring textOf(HWND window);
+bool checked(HWND button);
+// Handles what is queued, without waiting.
+void pumpMessages();
+bool quitIsQueued();
+
+// A menu item's command as the menu itself sends it.
+void chooseMenuItem(HMENU menu, int position);
+HMENU fileMenu();
+HMENU helpMenu();
+HMENU contextMenu();
+
+// Replaces an operand field's text, as pasting over it does.
+void enterOperands(const std::wstring &first, const std::wstring &second);
+// Checks the radio button of `operation` (0 to 3, add to divide) and selects
+// the same position of the drop-down list.
+void chooseOperation(int operation);
+
+std::vector<std::wstring> listLines(HWND list);
+// Where a control stands in its window's client area, unscrolled.
+RECT placeInForm(HWND control);
+
+struct SeenErrorBox {
+    std::wstring caption;
+    std::wstring text;
+    std::wstring button;
+    RECT place{};
+    bool mainWindowEnabled = true;
+    bool textShown = false;  // every line visible, or a scroll bar to reach it
+    int buttons = 0;
+    bool stopIcon = false;
+    bool seen = false;
+};
+
+// Runs `command`, reads the error box it shows and presses its OK button.
+SeenErrorBox errorBoxOf(const std::function<void()> &command);
+
+// Sets the decimal symbol of the user's regional settings and announces the
+// change as the system does; the symbol that was there comes back at the
+// end, whatever the test found.
+class DecimalSymbolSetting {
+public:
+    DecimalSymbolSetting();
+    ~DecimalSymbolSetting();
+    DecimalSymbolSetting(const DecimalSymbolSetting &) = delete;
+    DecimalSymbolSetting &operator=(const DecimalSymbolSetting &) = delete;
+
+    // False when the settings refuse the symbol.
+    bool set(const wchar_t *symbol);
+
+private:
+    wchar_t saved_[8] = {};
+};
+
+class CalculatorWindows : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    int argc_ = 0;
+    forms::TApplication application_{argc_, nullptr, calculatorStartupDuties()};
+};
