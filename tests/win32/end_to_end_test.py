@@ -18,8 +18,8 @@ import subprocess
 import sys
 import time
 
-from wine_desktop import (MENU_CLASS, MESSAGE_BOX_CLASS, STEP_DEADLINE, click, ended_with, fail, main_window,
-                          started, top_level, wine_desktop, xdotool)
+from wine_desktop import (MENU_CLASS, MESSAGE_BOX_CLASS, STEP_DEADLINE, click, described, ended_with, fail,
+                          main_window, started, top_level, wine_desktop, xdotool)
 
 ABOUT_CAPTION = "О программе"
 # How long a click that must do nothing is given to do something.
@@ -103,8 +103,7 @@ def calculate_and_end_by_the_file_menu(desktop, program):
         time.sleep(SETTLE)
         top_levels = desktop.windows()
         if error_box(top_levels) or menu(top_levels) or not about_window(top_levels):
-            fail("a click on the main window acted while the About window was shown: "
-                 f"{[(w.class_name, w.text) for w in top_levels]!r}")
+            fail(f"a click on the main window acted while the About window was shown: {described(top_levels)}")
 
         # The About window's buttons and keys do nothing, so its frame's
         # Alt+F4 closes it.

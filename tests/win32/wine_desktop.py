@@ -38,6 +38,10 @@ class Window:
         return matches[index] if len(matches) > index else None
 
 
+def described(top_levels):
+    return "; ".join(f"{w.class_name} {w.text!r} ({' '.join(sorted(w.state))})" for w in top_levels)
+
+
 class Desktop:
     """The Wine session of one prefix, seen through list_windows.exe."""
 
@@ -69,11 +73,12 @@ class Desktop:
         """Polls the windows until condition(windows) gives something, or fails."""
         deadline = time.monotonic() + STEP_DEADLINE
         while True:
-            found = condition(self.windows())
+            top_levels = self.windows()
+            found = condition(top_levels)
             if found:
                 return found
             if time.monotonic() > deadline:
-                fail(f"{what} not seen within {STEP_DEADLINE} s")
+                fail(f"{what} not seen within {STEP_DEADLINE} s; seen: {described(top_levels)}")
             time.sleep(0.2)
 
 
