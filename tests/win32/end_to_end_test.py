@@ -5,21 +5,24 @@ Wine prefix of its own; the windows' texts are read back by list_windows.exe in
 the same prefix. 1 ÷ 3 is computed; 1 ÷ 0 shows the error box, captioned
 with the application title (the program file's name with all but its first
 letter lowered), which Enter closes; Помощь → О программе opens the About
-window, while which clicks on the main window's button, menu bar and client
-area do nothing, and which Alt+F4 closes, after which the main window is
-active and the same clicks act again; Файл → Выход chosen with the keyboard
-ends the program with 0. A second run ends by the context menu's Выход,
-chosen with the mouse, with 0 as well.
+window, while which clicks on the main window's button, menu bar, link and
+client area do nothing, and which Alt+F4 closes, after which the main window
+is active and the same clicks act again (the link's one request reaches
+url_recorder.exe, the prefix's handler of web addresses, so that no browser
+opens); Файл → Выход chosen with the keyboard ends the program with 0. A
+second run ends by the context menu's Выход, chosen with the mouse, with 0
+as well.
 With VYCHISLON_SCREENSHOTS=DIR the screen is saved there (xwd) at each step.
 
-Run as:  end_to_end_test.py VYCHISLON_EXE LIST_WINDOWS_EXE"""
+Run as:  end_to_end_test.py VYCHISLON_EXE LIST_WINDOWS_EXE URL_RECORDER_EXE"""
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 from wine_desktop import (MENU_CLASS, MESSAGE_BOX_CLASS, STEP_DEADLINE, click, described, ended_with, fail,
-                          main_window, started, top_level, wine_desktop, xdotool)
+                          main_window, started, top_level, windows_path, wine_desktop, xdotool)
 
 ABOUT_CAPTION = "О программе"
 # How long a click that must do nothing is given to do something.
@@ -45,6 +48,19 @@ def label_shows(prefix):
     return condition
 
 
+def record_web_addresses(desktop, url_recorder, log):
+    """Points the prefix's web addresses at url_recorder.exe, which appends
+    each address it is given to log."""
+    command = f'"{windows_path(url_recorder)}" "{windows_path(log)}" "%1"'
+    for scheme in ("http", "https"):
+        desktop.run("reg", "add", f"HKCR\\{scheme}\\shell\\open\\command", "/ve", "/d", command, "/f")
+
+
+def recorded(log):
+    with open(log, encoding="utf-8") as lines:
+        return lines.read().splitlines()
+
+
 def file_menu_title(form):
     """Файл, the first title of the menu bar just above the client area."""
     return (form.client_left + 15, form.client_top - 9)
@@ -56,7 +72,8 @@ def free_place(form):
     return (form.client_left + 200, form.client_top + 150)
 
 
-def calculate_and_end_by_the_file_menu(desktop, program):
+def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
+    record_web_addresses(desktop, url_recorder, log)
     with started(desktop, program) as vychislon:
         form = desktop.await_windows(main_window, "the main window")
         # Real input reaches the window that has the X focus: a click puts it
@@ -96,13 +113,14 @@ def calculate_and_end_by_the_file_menu(desktop, program):
         if "disabled" not in form.state:
             fail(f"the main window takes input while the About window is shown: {form.state}")
         # With the operands 1 and 0, Посчитать would show the error box; Файл
-        # and a right click would open a menu.
+        # and a right click would open a menu, the link would ask for its address.
         click(form.child("Button", "Посчитать"))
         click(form, at=file_menu_title(form))
+        click(form.child("Static", "www.example.com"))
         click(form, "3", at=free_place(form))
         time.sleep(SETTLE)
         top_levels = desktop.windows()
-        if error_box(top_levels) or menu(top_levels) or not about_window(top_levels):
+        if error_box(top_levels) or menu(top_levels) or recorded(log) or not about_window(top_levels):
             fail(f"a click on the main window acted while the About window was shown: {described(top_levels)}")
 
         # The About window's buttons and keys do nothing, so its frame's
@@ -120,6 +138,12 @@ def calculate_and_end_by_the_file_menu(desktop, program):
         # The first Esc closes the menu, the second leaves the menu bar.
         xdotool("key", "--delay", "200", "Escape", "Escape")
         desktop.await_windows(lambda top_levels: not menu(top_levels), "the menu closed")
+        click(form.child("Static", "www.example.com"))
+        deadline = time.monotonic() + STEP_DEADLINE
+        while not recorded(log) and time.monotonic() < deadline:
+            time.sleep(0.2)
+        if recorded(log) != ["http://www.example.com"]:
+            fail(f"the link after the About window asked for {recorded(log)!r}")
 
         # Файл is the menu bar's first item: F10 selects it, Down opens it on
         # Посчитать, Down again reaches Выход.
@@ -139,9 +163,11 @@ def end_by_the_context_menu(desktop, program):
 
 
 def main():
-    program, list_windows = sys.argv[1:3]
-    with wine_desktop(list_windows) as desktop:
-        calculate_and_end_by_the_file_menu(desktop, program)
+    program, list_windows, url_recorder = sys.argv[1:4]
+    with wine_desktop(list_windows) as desktop, tempfile.TemporaryDirectory(prefix="vychislon-links.") as folder:
+        log = os.path.join(folder, "links.txt")
+        open(log, "w").close()
+        calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log)
         end_by_the_context_menu(desktop, program)
 
 

@@ -13,20 +13,13 @@ private display (run_on_display.py), in a Wine prefix of its own:
   ends it with exit code 1.
 
 Run as:  start_test.py VYCHISLON_EXE LIST_WINDOWS_EXE START_PROGRAM_EXE PROGRAM_REQUEST_EXE"""
-import os
 import sys
 
 from wine_desktop import (APPLICATION_CLASS, MESSAGE_BOX_CLASS, click, described, ended_with, fail, main_window,
-                          started, top_level, wine_desktop)
+                          started, top_level, windows_path, wine_desktop)
 
 STORED_OUTER_SIZE = (500, 292)
 application_window = top_level(APPLICATION_CLASS)
-
-
-def windows_path(path):
-    """The path of a file of this machine in the Wine session, whose drive Z:
-    is the root."""
-    return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
 def shown_maximised(top_levels):

@@ -94,6 +94,12 @@ def top_level(class_name=None, text=None):
 main_window = top_level("VychislonForm", MAIN_CAPTION)
 
 
+def windows_path(path):
+    """The path of a file of this machine in the Wine session, whose drive Z:
+    is the root."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 def xdotool(*arguments):
     subprocess.run(["xdotool", *arguments], check=True, timeout=STEP_DEADLINE)
 
