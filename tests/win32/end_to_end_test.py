@@ -9,7 +9,8 @@ window, while which clicks on the main window's button, menu bar, link and
 client area do nothing, and which Alt+F4 closes, after which the main window
 is active and the same clicks act again (the link's one request reaches
 url_recorder.exe, the prefix's handler of web addresses, so that no browser
-opens); Файл → Выход chosen with the keyboard ends the program with 0. A
+opens; at 144 pixels per inch the link lies scrolled away, and is left
+out); Файл → Выход chosen with the keyboard ends the program with 0. A
 second run ends by the context menu's Выход, chosen with the mouse, with 0
 as well.
 With VYCHISLON_SCREENSHOTS=DIR the screen is saved there (xwd) at each step.
@@ -72,6 +73,19 @@ def free_place(form):
     return (form.client_left + 200, form.client_top + 150)
 
 
+def link_place(form):
+    """The middle of the link's part in the client area; None when it lies
+    beyond the client area, as at 144 pixels per inch, where the controls
+    no longer fit and the window scrolls."""
+    link = form.child("Static", "www.example.com")
+    left, right = max(link.left, form.client_left), min(link.right, form.client_right)
+    top, bottom = max(link.top, form.client_top), min(link.bottom, form.client_bottom)
+    if left >= right or top >= bottom:
+        print("end_to_end_test.py: the link lies beyond the client area and is not clicked", file=sys.stderr)
+        return None
+    return ((left + right) // 2, (top + bottom) // 2)
+
+
 def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
     record_web_addresses(desktop, url_recorder, log)
     with started(desktop, program) as vychislon:
@@ -116,7 +130,9 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
         # and a right click would open a menu, the link would ask for its address.
         click(form.child("Button", "Посчитать"))
         click(form, at=file_menu_title(form))
-        click(form.child("Static", "www.example.com"))
+        link = link_place(form)
+        if link:
+            click(form, at=link)
         click(form, "3", at=free_place(form))
         time.sleep(SETTLE)
         top_levels = desktop.windows()
@@ -138,12 +154,13 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
         # The first Esc closes the menu, the second leaves the menu bar.
         xdotool("key", "--delay", "200", "Escape", "Escape")
         desktop.await_windows(lambda top_levels: not menu(top_levels), "the menu closed")
-        click(form.child("Static", "www.example.com"))
-        deadline = time.monotonic() + STEP_DEADLINE
-        while not recorded(log) and time.monotonic() < deadline:
-            time.sleep(0.2)
-        if recorded(log) != ["http://www.example.com"]:
-            fail(f"the link after the About window asked for {recorded(log)!r}")
+        if link:
+            click(form, at=link)
+            deadline = time.monotonic() + STEP_DEADLINE
+            while not recorded(log) and time.monotonic() < deadline:
+                time.sleep(0.2)
+            if recorded(log) != ["http://www.example.com"]:
+                fail(f"the link after the About window asked for {recorded(log)!r}")
 
         # Файл is the menu bar's first item: F10 selects it, Down opens it on
         # Посчитать, Down again reaches Выход.

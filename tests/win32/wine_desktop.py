@@ -28,7 +28,8 @@ class Window:
         fields = line.strip().split("\t")
         self.class_name, self.text = fields[0], fields[1]
         self.left, self.top, self.right, self.bottom = (int(n) for n in fields[2].split(","))
-        self.client_left, self.client_top = (int(n) for n in fields[3].split(",")[:2])
+        self.client_left, self.client_top, self.client_right, self.client_bottom = (
+            int(n) for n in fields[3].split(","))
         self.state = set(fields[4].split())
         self.centre = ((self.left + self.right) // 2, (self.top + self.bottom) // 2)
         self.children = []
