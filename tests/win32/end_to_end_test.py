@@ -10,9 +10,10 @@ client area do nothing, and which Alt+F4 closes, after which the main window
 is active and the same clicks act again (the link's one request reaches
 url_recorder.exe, the prefix's handler of web addresses, so that no browser
 opens; at 144 pixels per inch the link lies scrolled away, and is left
-out); Файл → Выход chosen with the keyboard ends the program with 0. A
-second run ends by the context menu's Выход, chosen with the mouse, with 0
-as well.
+out); Файл → Выход chosen with the keyboard ends the program with 0. In a
+second run a right click opens the edit control's own menu in an operand
+field and the window's context menu on its free area, whose Выход, chosen
+with the mouse, ends the program with 0 as well.
 With VYCHISLON_SCREENSHOTS=DIR the screen is saved there (xwd) at each step.
 
 Run as:  end_to_end_test.py VYCHISLON_EXE LIST_WINDOWS_EXE URL_RECORDER_EXE"""
@@ -171,8 +172,16 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
 def end_by_the_context_menu(desktop, program):
     with started(desktop, program) as vychislon:
         form = desktop.await_windows(main_window, "the main window")
+        # An operand field has the edit control's own menu, of more items than
+        # the window's two.
+        click(form.child("Edit", index=0), "3")
+        field_menu = desktop.await_windows(menu, "the operand field's menu")
+        xdotool("key", "Escape")
+        desktop.await_windows(lambda top_levels: not menu(top_levels), "the operand field's menu closed")
         click(form, "3", at=free_place(form))
         context_menu = desktop.await_windows(menu, "the context menu")
+        if field_menu.bottom - field_menu.top <= context_menu.bottom - context_menu.top:
+            fail("a right click in an operand field opened the window's context menu")
         # Посчитать above Выход, each half the menu high.
         height = context_menu.bottom - context_menu.top
         click(context_menu, at=(context_menu.centre[0], context_menu.top + 3 * height // 4))
