@@ -1,8 +1,9 @@
 #!/bin/sh
-# vychislon.exe under Wine ends with exit code 0 at the session's end and
-# when its main window is closed; each run in a Wine prefix of its own, on
-# the caller's private display (run_on_display.py).
-#   end_test.sh VYCHISLON_EXE END_REQUEST_EXE
+# vychislon.exe under Wine ends with exit code 0 at the session's end, when
+# its main window is closed and by the close command of its taskbar entry;
+# the runs in a Wine prefix of their own, on the caller's private display
+# (run_on_display.py).
+#   end_test.sh VYCHISLON_EXE PROGRAM_REQUEST_EXE
 set -eu
 support=$(cd "$(dirname "$0")/../support" && pwd)
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/wine-end.XXXXXX")
@@ -15,7 +16,7 @@ trap cleanup EXIT
 "$support/wine_run.sh" --start "$prefix"
 export VYCHISLON_WINEPREFIX="$prefix"
 
-for request in session close; do
+for request in session close taskbar-close; do
     "$support/wine_run.sh" "$1" &
     program=$!
     if ! "$support/wine_run.sh" "$2" "$request"; then

@@ -4,76 +4,35 @@ clicks (xdotool) on the caller's private display (run_on_display.py), in a
 Wine prefix of its own; the windows' texts are read back by list_windows.exe in
 the same prefix. 1 ÷ 3 is computed; 1 ÷ 0 shows the error box, captioned
 with the application title (the program file's name with all but its first
-letter lowered), which Enter closes; Помощь → О программе opens the About window, which
-Alt+F4 closes; Файл → Выход chosen with the keyboard
-ends the program with 0.
+letter lowered), which Enter closes; Помощь → О программе opens the About
+window, while which clicks on the main window's button, menu bar, link and
+client area do nothing, and which Alt+F4 closes, after which the main window
+is active and the same clicks act again (the link's one request reaches
+url_recorder.exe, the prefix's handler of web addresses, so that no browser
+opens; at 144 pixels per inch the link lies scrolled away, and is left
+out); Файл → Выход chosen with the keyboard ends the program with 0. In a
+second run a right click opens the edit control's own menu in an operand
+field and the window's context menu on its free area, whose Выход, chosen
+with the mouse, ends the program with 0 as well.
 With VYCHISLON_SCREENSHOTS=DIR the screen is saved there (xwd) at each step.
 
-Run as:  end_to_end_test.py VYCHISLON_EXE LIST_WINDOWS_EXE"""
+Run as:  end_to_end_test.py VYCHISLON_EXE LIST_WINDOWS_EXE URL_RECORDER_EXE"""
 import os
-import shutil
 import subprocess
 import sys
 import tempfile
 import time
 
-SUPPORT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support")
-WINE_RUN = os.path.join(SUPPORT, "wine_run.sh")
-STEP_DEADLINE = 20  # seconds for each awaited change on the screen
-MAIN_CAPTION = "Вычислон"
+from wine_desktop import (MENU_CLASS, MESSAGE_BOX_CLASS, STEP_DEADLINE, click, described, ended_with, fail,
+                          main_window, started, top_level, windows_path, wine_desktop, xdotool)
+
 ABOUT_CAPTION = "О программе"
-ERROR_BOX_CLASS = "#32770"
+# How long a click that must do nothing is given to do something.
+SETTLE = 1.5  # seconds
 
-
-class Window:
-    def __init__(self, line):
-        fields = line.strip().split("\t")
-        self.class_name, self.text = fields[0], fields[1]
-        left, top, right, bottom = (int(n) for n in fields[2].split(","))
-        self.centre = ((left + right) // 2, (top + bottom) // 2)
-        self.children = []
-
-
-def windows(list_windows):
-    """The visible top-level windows, each with its children."""
-    listing = subprocess.run([WINE_RUN, list_windows], capture_output=True, timeout=STEP_DEADLINE,
-                             stdin=subprocess.DEVNULL)
-    top_levels = []
-    for line in listing.stdout.decode("utf-8").splitlines():
-        if line.startswith("  "):
-            top_levels[-1].children.append(Window(line))
-        elif line:
-            top_levels.append(Window(line))
-    return top_levels
-
-
-def await_windows(list_windows, condition, what):
-    """Polls the windows until condition(windows) gives something, or fails."""
-    deadline = time.monotonic() + STEP_DEADLINE
-    while True:
-        found = condition(windows(list_windows))
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            sys.exit(f"end_to_end_test.py: {what} not seen within {STEP_DEADLINE} s")
-        time.sleep(0.2)
-
-
-def main_window(top_levels):
-    return next((w for w in top_levels if w.text == MAIN_CAPTION), None)
-
-
-def child(window, class_name, text=None, index=0):
-    matches = [c for c in window.children if c.class_name == class_name and (text is None or c.text == text)]
-    return matches[index] if len(matches) > index else None
-
-
-def xdotool(*arguments):
-    subprocess.run(["xdotool", *arguments], check=True, timeout=STEP_DEADLINE)
-
-
-def click(window):
-    xdotool("mousemove", "--sync", str(window.centre[0]), str(window.centre[1]), "click", "1")
+error_box = top_level(MESSAGE_BOX_CLASS)
+menu = top_level(MENU_CLASS)
+about_window = top_level(text=ABOUT_CAPTION)
 
 
 def screenshot(name):
@@ -86,85 +45,156 @@ def screenshot(name):
 def label_shows(prefix):
     def condition(top_levels):
         form = main_window(top_levels)
-        label = form and child(form, "Static", index=0)
+        label = form and form.child("Static", index=0)
         return label if label and label.text.startswith(prefix) and label.text != prefix else None
     return condition
 
 
-def error_box(top_levels):
-    return next((w for w in top_levels if w.class_name == ERROR_BOX_CLASS), None)
+def record_web_addresses(desktop, url_recorder, log):
+    """Points the prefix's web addresses at url_recorder.exe, which appends
+    each address it is given to log."""
+    command = f'"{windows_path(url_recorder)}" "{windows_path(log)}" "%1"'
+    for scheme in ("http", "https"):
+        desktop.run("reg", "add", f"HKCR\\{scheme}\\shell\\open\\command", "/ve", "/d", command, "/f")
 
 
-def run(program, list_windows, prefix):
-    os.environ["VYCHISLON_WINEPREFIX"] = prefix
-    vychislon = subprocess.Popen([WINE_RUN, program], stdin=subprocess.DEVNULL)
-    try:
-        form = await_windows(list_windows, main_window, "the main window")
+def recorded(log):
+    with open(log, encoding="utf-8") as lines:
+        return lines.read().splitlines()
+
+
+def file_menu_title(form):
+    """Файл, the first title of the menu bar just above the client area."""
+    return (form.client_left + 15, form.client_top - 9)
+
+
+def free_place(form):
+    """A place of the client area between the log list and the drop-down
+    list, where no control lies."""
+    return (form.client_left + 200, form.client_top + 150)
+
+
+def link_place(form):
+    """The middle of the link's part in the client area; None when it lies
+    beyond the client area, as at 144 pixels per inch, where the controls
+    no longer fit and the window scrolls."""
+    link = form.child("Static", "www.example.com")
+    left, right = max(link.left, form.client_left), min(link.right, form.client_right)
+    top, bottom = max(link.top, form.client_top), min(link.bottom, form.client_bottom)
+    if left >= right or top >= bottom:
+        print("end_to_end_test.py: the link lies beyond the client area and is not clicked", file=sys.stderr)
+        return None
+    return ((left + right) // 2, (top + bottom) // 2)
+
+
+def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
+    record_web_addresses(desktop, url_recorder, log)
+    with started(desktop, program) as vychislon:
+        form = desktop.await_windows(main_window, "the main window")
         # Real input reaches the window that has the X focus: a click puts it
         # in the first field, where the program's own focus starts as well.
-        click(child(form, "Edit", index=0))
+        click(form.child("Edit", index=0))
         xdotool("type", "--delay", "50", "1")
         xdotool("key", "--delay", "50", "Tab")
         xdotool("type", "--delay", "50", "3")
         # Tab to «Посчитать», on to the checked radio button, and down the
         # group to Разделить.
         xdotool("key", "--delay", "50", "Tab", "Tab", "Down", "Down", "Down")
-        form = await_windows(list_windows, main_window, "the main window")
-        click(child(form, "Button", "Посчитать"))
-        label = await_windows(list_windows, label_shows("Результат ="), "the quotient")
+        form = desktop.await_windows(main_window, "the main window")
+        click(form.child("Button", "Посчитать"))
+        label = desktop.await_windows(label_shows("Результат ="), "the quotient")
         if label.text not in ("Результат = 0.333333333333333", "Результат = 0,333333333333333"):
-            sys.exit(f"end_to_end_test.py: 1 ÷ 3 gave {label.text!r}")
+            fail(f"1 ÷ 3 gave {label.text!r}")
         screenshot("main-window")
 
-        form = main_window(windows(list_windows))
-        click(child(form, "Edit", index=1))
+        form = main_window(desktop.windows())
+        click(form.child("Edit", index=1))
         xdotool("key", "--delay", "50", "End", "BackSpace")
         xdotool("type", "--delay", "50", "0")
-        click(child(form, "Button", "Посчитать"))
-        box = await_windows(list_windows, error_box, "the error box")
-        text = child(box, "Static", "Floating point division by zero.")
+        click(form.child("Button", "Посчитать"))
+        box = desktop.await_windows(error_box, "the error box")
+        text = box.child("Static", "Floating point division by zero.")
         if box.text != "vychislon" or not text:
-            sys.exit("end_to_end_test.py: the error box was captioned "
-                     f"{box.text!r} with {[c.text for c in box.children]!r}")
+            fail(f"the error box was captioned {box.text!r} with {[c.text for c in box.children]!r}")
         screenshot("error-box")
         xdotool("key", "Return")
-        await_windows(list_windows, lambda top_levels: not error_box(top_levels), "the error box closed")
+        desktop.await_windows(lambda top_levels: not error_box(top_levels), "the error box closed")
 
-        # Помощь is the menu bar's second item, О программе its only one; the
-        # About window's buttons and keys do nothing, so its frame's Alt+F4
-        # closes it.
+        # Помощь is the menu bar's second item, О программе its only one.
         xdotool("key", "--delay", "200", "F10", "Right", "Down", "Return")
-        await_windows(list_windows, lambda top_levels: any(w.text == ABOUT_CAPTION for w in top_levels),
-                      "the About window")
+        desktop.await_windows(about_window, "the About window")
         screenshot("about-window")
+        form = main_window(desktop.windows())
+        if "disabled" not in form.state:
+            fail(f"the main window takes input while the About window is shown: {form.state}")
+        # With the operands 1 and 0, Посчитать would show the error box; Файл
+        # and a right click would open a menu, the link would ask for its address.
+        click(form.child("Button", "Посчитать"))
+        click(form, at=file_menu_title(form))
+        link = link_place(form)
+        if link:
+            click(form, at=link)
+        click(form, "3", at=free_place(form))
+        time.sleep(SETTLE)
+        top_levels = desktop.windows()
+        if error_box(top_levels) or menu(top_levels) or recorded(log) or not about_window(top_levels):
+            fail(f"a click on the main window acted while the About window was shown: {described(top_levels)}")
+
+        # The About window's buttons and keys do nothing, so its frame's
+        # Alt+F4 closes it.
         xdotool("key", "alt+F4")
-        await_windows(list_windows, lambda top_levels: all(w.text != ABOUT_CAPTION for w in top_levels),
-                      "the About window closed")
+        desktop.await_windows(
+            lambda top_levels: not about_window(top_levels) and "foreground" in main_window(top_levels).state,
+            "the About window closed and the main window active")
+        click(form.child("Button", "Посчитать"))
+        desktop.await_windows(error_box, "the error box after the About window")
+        xdotool("key", "Return")
+        desktop.await_windows(lambda top_levels: not error_box(top_levels), "the error box closed")
+        click(form, at=file_menu_title(form))
+        desktop.await_windows(menu, "the menu Файл after the About window")
+        # The first Esc closes the menu, the second leaves the menu bar.
+        xdotool("key", "--delay", "200", "Escape", "Escape")
+        desktop.await_windows(lambda top_levels: not menu(top_levels), "the menu closed")
+        if link:
+            click(form, at=link)
+            deadline = time.monotonic() + STEP_DEADLINE
+            while not recorded(log) and time.monotonic() < deadline:
+                time.sleep(0.2)
+            if recorded(log) != ["http://www.example.com"]:
+                fail(f"the link after the About window asked for {recorded(log)!r}")
 
         # Файл is the menu bar's first item: F10 selects it, Down opens it on
         # Посчитать, Down again reaches Выход.
         xdotool("key", "--delay", "200", "F10", "Down", "Down", "Return")
-        status = vychislon.wait(timeout=STEP_DEADLINE)
-        if status != 0:
-            sys.exit(f"end_to_end_test.py: vychislon.exe ended with {status}")
-    finally:
-        if vychislon.poll() is None:
-            vychislon.kill()
-            vychislon.wait()
+        ended_with(vychislon, 0, "Файл → Выход")
+
+
+def end_by_the_context_menu(desktop, program):
+    with started(desktop, program) as vychislon:
+        form = desktop.await_windows(main_window, "the main window")
+        # An operand field has the edit control's own menu, of more items than
+        # the window's two.
+        click(form.child("Edit", index=0), "3")
+        field_menu = desktop.await_windows(menu, "the operand field's menu")
+        xdotool("key", "Escape")
+        desktop.await_windows(lambda top_levels: not menu(top_levels), "the operand field's menu closed")
+        click(form, "3", at=free_place(form))
+        context_menu = desktop.await_windows(menu, "the context menu")
+        if field_menu.bottom - field_menu.top <= context_menu.bottom - context_menu.top:
+            fail("a right click in an operand field opened the window's context menu")
+        # Посчитать above Выход, each half the menu high.
+        height = context_menu.bottom - context_menu.top
+        click(context_menu, at=(context_menu.centre[0], context_menu.top + 3 * height // 4))
+        ended_with(vychislon, 0, "the context menu's Выход")
 
 
 def main():
-    program, list_windows = sys.argv[1:3]
-    if not shutil.which("xdotool"):
-        sys.exit("end_to_end_test.py: xdotool is not installed (scripts/setup.sh)")
-    prefix = tempfile.mkdtemp(prefix="wine-e2e.")
-    try:
-        subprocess.run([WINE_RUN, "--start", prefix], check=True, stdin=subprocess.DEVNULL, timeout=60)
-        run(program, list_windows, prefix)
-    finally:
-        # Ends this prefix's Wine processes alone, and removes it.
-        subprocess.run([WINE_RUN, "--stop", prefix], timeout=60)
-        shutil.rmtree(prefix, ignore_errors=True)
+    program, list_windows, url_recorder = sys.argv[1:4]
+    with wine_desktop(list_windows) as desktop, tempfile.TemporaryDirectory(prefix="vychislon-links.") as folder:
+        log = os.path.join(folder, "links.txt")
+        open(log, "w").close()
+        calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log)
+        end_by_the_context_menu(desktop, program)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,12 @@
 // Lists the visible windows of the Wine session it runs in, for tests that
 // drive a program from outside: one UTF-8 line per window, its children
 // indented under it, with tabs between the fields
-//   [  ]CLASS<TAB>TEXT<TAB>LEFT,TOP,RIGHT,BOTTOM
-// in screen coordinates; line breaks in a text are written as \n.
+//   [  ]CLASS<TAB>TEXT<TAB>LEFT,TOP,RIGHT,BOTTOM<TAB>LEFT,TOP,RIGHT,BOTTOM<TAB>STATE
+// the window's place and then its client area's, in screen coordinates (a
+// menu bar lies between the two); line breaks in a text are written as \n.
+// STATE is "minimised", "maximised" or "normal", followed by " disabled" for
+// a window that takes no input, " owned" for one with an owner window and
+// " foreground" for the foreground window.
 //   list_windows.exe
 #include <windows.h>
 
@@ -45,14 +49,30 @@ std::wstring textOf(HWND window)
     return text;
 }
 
+std::string stateOf(HWND window)
+{
+    std::string state = IsIconic(window) ? "minimised" : IsZoomed(window) ? "maximised" : "normal";
+    if (!IsWindowEnabled(window))
+        state += " disabled";
+    if (GetWindow(window, GW_OWNER))
+        state += " owned";
+    if (window == GetForegroundWindow())
+        state += " foreground";
+    return state;
+}
+
 void print(HWND window, const char *indent)
 {
     wchar_t className[256] = {};
     GetClassNameW(window, className, 256);
     RECT rect{};
     GetWindowRect(window, &rect);
-    std::printf("%s%s\t%s\t%ld,%ld,%ld,%ld\n", indent, utf8(className).c_str(), utf8(textOf(window)).c_str(),
-                rect.left, rect.top, rect.right, rect.bottom);
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT *>(&client), 2);
+    std::printf("%s%s\t%s\t%ld,%ld,%ld,%ld\t%ld,%ld,%ld,%ld\t%s\n", indent, utf8(className).c_str(),
+                utf8(textOf(window)).c_str(), rect.left, rect.top, rect.right, rect.bottom, client.left, client.top,
+                client.right, client.bottom, stateOf(window).c_str());
 }
 
 BOOL CALLBACK printChild(HWND child, LPARAM)
