@@ -1,15 +1,19 @@
 // How long the Windows program's error box takes for a long invalid operand:
-// to come up (from the click on Calculate to the box painted on the screen,
-// so the reading of the operand and the making of the message count too), to
-// scroll a page (the scroll bar's request, then the paint), and to repaint
-// whole, as when another window uncovers it. Run under Wine on a display of
-// its own by long_message_win32.sh, one case per process:
+// to come up (until the box is painted on the screen), to scroll a page (the
+// scroll bar's request, then the paint), and to repaint whole, as when
+// another window uncovers it. Run under Wine on a display of its own by
+// long_message_win32.sh, one case per process:
 //
 //   bench_long_message_win32 LENGTH blanks|solid [RUNS]
 //
 // "solid" operands have no blank, "blanks" ones a blank after every fourth
-// character. Prints one line: the medians over RUNS boxes (5 unless given),
-// which box it was (the system's or the program's own) and its size.
+// character. The box comes up twice per run: from the error display given
+// the conversion's failure (the reading of the operand included), and from
+// a click on Calculate with the operand in Edit1, which adds what the edit
+// field costs; Wine's edit field takes seconds for a text of 100 KB with
+// blanks, so that way is taken for solid operands only. Prints one line: the
+// medians over RUNS runs (5 unless given), which box it was (the system's or
+// the program's own) and its size.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,10 +24,12 @@
 #include <windows.h>
 
 #include "control_peers.h"
+#include "calculation.h"
 #include "create_forms.h"
 #include "start_show_command.h"
 #include "t_application.h"
 #include "unit1.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -150,35 +156,58 @@ int main(int argc, char *argv[])
     HWND calculate = Form1->Button1->peer()->handle();
 
     const std::wstring operand = operandOf(length, blanks);
-    Clock::time_point start = Clock::now();
-    SetWindowTextW(edit, operand.c_str());
-    const double setText = millisecondsSince(start);
+    double setText = 0;
+    if (!blanks) {
+        const Clock::time_point start = Clock::now();
+        SetWindowTextW(edit, operand.c_str());
+        setText = millisecondsSince(start);
+    }
 
     hook = SetWindowsHookExW(WH_GETMESSAGE, onMessageTaken, nullptr, GetCurrentThreadId());
-    std::vector<double> appear, scrolls, repaints;
+    const std::string utf8Operand = forms::toUtf8(operand);
+    std::vector<double> appear, appearFromClick, scrolls, repaints;
     Measures last;
-    for (int run = 0; run < runs; ++run) {
+    // Times one box opened by `open`: false when none came up.
+    const auto timeBox = [&](const auto &open, std::vector<double> &appearances) {
         Measures m;
         measuring = &m;
         m.clicked = Clock::now();
-        SendMessageW(calculate, BM_CLICK, 0, 0);
+        open();
         measuring = nullptr;
-        if (!m.seen) {
-            std::fprintf(stderr, "no error box came up\n");
-            return 1;
-        }
-        appear.push_back(m.appear);
+        if (!m.seen)
+            return false;
+        appearances.push_back(m.appear);
         scrolls.insert(scrolls.end(), m.scrolls.begin(), m.scrolls.end());
         repaints.insert(repaints.end(), m.repaints.begin(), m.repaints.end());
         last = m;
+        return true;
+    };
+    for (int run = 0; run < runs; ++run) {
+        const bool shown = timeBox(
+            [&] {
+                try {
+                    calc::ReadNumber(utf8Operand);
+                } catch (const std::exception &failure) {
+                    application.showException(failure);
+                }
+            },
+            appear);
+        if (!shown || (!blanks && !timeBox([calculate] { SendMessageW(calculate, BM_CLICK, 0, 0); }, appearFromClick))) {
+            std::fprintf(stderr, "no error box came up\n");
+            return 1;
+        }
     }
     UnhookWindowsHookEx(hook);
 
-    std::printf("%9zu %-6s  set text %8.1f ms  appear %8.1f ms  scroll %7.2f ms  repaint %7.2f ms  %s box %ldx%ld"
-                "  (medians of %d boxes)\n",
-                length, blanks ? "blanks" : "solid", setText, median(appear), median(scrolls), median(repaints),
+    char byEdit1[96] = "Edit1 not used";
+    if (!blanks)
+        std::snprintf(byEdit1, sizeof byEdit1, "Edit1 set in %.1f ms, box from the click %.1f ms", setText,
+                      median(appearFromClick));
+    std::printf("%9zu %-6s  appear %8.1f ms  scroll %7.2f ms  repaint %7.2f ms  %s box %ldx%ld  %s"
+                "  (medians of %d runs)\n",
+                length, blanks ? "blanks" : "solid", median(appear), median(scrolls), median(repaints),
                 last.ownBox ? "own   " : "system", static_cast<long>(last.size.cx), static_cast<long>(last.size.cy),
-                runs);
+                byEdit1, runs);
     application.destroyForms();
     return 0;
 }
