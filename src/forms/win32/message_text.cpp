@@ -164,6 +164,15 @@ LRESULT CALLBACK textProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         return static_cast<LRESULT>(stateOf(window)->text.size());
     case WM_GETTEXT:
         return copyText(stateOf(window)->text, wParam, lParam);
+    case EM_GETLINECOUNT:
+        return static_cast<LRESULT>(stateOf(window)->lines.count());
+    case EM_LINEINDEX: {
+        const MessageLines &lines = stateOf(window)->lines;
+        const auto line = static_cast<std::ptrdiff_t>(static_cast<int>(wParam));
+        return line >= 0 && line < lines.count() ? static_cast<LRESULT>(lines.starts[std::size_t(line)]) : -1;
+    }
+    case EM_GETFIRSTVISIBLELINE:
+        return GetScrollPos(window, SB_VERT) / stateOf(window)->lineHeight;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(stateOf(window)->font);
     case WM_COPY:

@@ -12,7 +12,10 @@ namespace forms {
 // lines in sight, so that a message of megabytes scrolls and repaints as
 // fast as a short one. It scrolls vertically by pixels, a line per step of
 // the scroll bar, when it has WS_VSCROLL; WM_GETTEXT gives the whole
-// message, WM_COPY puts it on the clipboard, WM_GETFONT gives its font.
+// message, WM_COPY puts it on the clipboard, WM_GETFONT gives its font, and
+// the lines are told as a multi-line edit control tells them
+// (EM_GETLINECOUNT, EM_LINEINDEX, EM_GETFIRSTVISIBLELINE), for readers of
+// the screen and tests.
 HWND createMessageText(HWND parent, int id, DWORD style, RECT place, HFONT font, std::wstring text,
                        MessageLines lines);
 
