@@ -426,4 +426,57 @@ TEST_F(ErrorBoxTest, CtrlCCopiesTheWholeMessage)
     }
 }
 
+// Dragging the mouse from the start of the first line to the end of the
+// second selects them, and Ctrl+C copies just that; Ctrl+A selects it all.
+TEST_F(ErrorBoxTest, CopiesWhatTheMouseSelected)
+{
+    const std::wstring message = messageOf(operandOf(15000, false));
+    std::vector<std::ptrdiff_t> starts;
+    std::wstring copied;
+    const std::vector<Step> steps = {
+        [&starts](HWND box) {
+            HWND text = textOf(box);
+            const TextView view = viewOf(text);
+            starts = view.starts;
+            PostMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(0, view.lineHeight / 2));
+            PostMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(view.width - 1, view.lineHeight * 3 / 2));
+            PostMessageW(text, WM_LBUTTONUP, 0, MAKELPARAM(view.width - 1, view.lineHeight * 3 / 2));
+            emptyClipboard();
+            pressKey('C', true);
+            return true;
+        },
+        [&copied](HWND box) {
+            copied = clipboardText();
+            // The selection is drawn on the highlight, and only the selection.
+            HWND text = textOf(box);
+            const TextView view = viewOf(text);
+            UpdateWindow(text);
+            HDC context = GetDC(text);
+            const auto highlighted = [&](int line) {
+                int count = 0;
+                for (int x = 0; x < view.width; ++x)
+                    count += GetPixel(context, x, line * view.lineHeight + view.lineHeight / 2) ==
+                             GetSysColor(COLOR_HIGHLIGHT);
+                return count;
+            };
+            EXPECT_GT(highlighted(0), view.width / 3);
+            EXPECT_GT(highlighted(1), view.width / 3);
+            EXPECT_EQ(highlighted(2), 0);
+            ReleaseDC(text, context);
+            emptyClipboard();
+            pressKey('A', true);
+            pressKey('C', true);
+            return true;
+        },
+        [&message](HWND) {
+            EXPECT_TRUE(clipboardText() == message) << "Ctrl+A, Ctrl+C: " << clipboardText().size() << " characters";
+            pressKey(VK_RETURN);
+            return true;
+        },
+    };
+    EXPECT_TRUE(showAndRun(operandOf(15000, false), steps));
+    ASSERT_GT(starts.size(), 2U);
+    EXPECT_EQ(forms::toUtf8(copied), forms::toUtf8(message.substr(0, std::size_t(starts[2]))));
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "message_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
+#include <windowsx.h>
 
 #include "measuring_context.h"
 #include "scroll_position.h"
@@ -14,13 +17,31 @@ static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows' wide texts are UTF-
 
 constexpr int kWheelLines = 3;
 
-// What the window owns: its message, the message's lines, and the font
-// they were measured in (the box's, which outlives the window).
+// What the window owns: its message, the message's lines, the font they
+// were measured in (the box's, which outlives the window), and the
+// selection, which runs between anchor and cursor.
 struct MessageText {
     std::wstring text;
     MessageLines lines;
     HFONT font;
     int lineHeight;
+    std::ptrdiff_t anchor = 0;
+    std::ptrdiff_t cursor = 0;
+
+    std::ptrdiff_t selectionStart() const { return std::min(anchor, cursor); }
+    std::ptrdiff_t selectionEnd() const { return std::max(anchor, cursor); }
+    std::ptrdiff_t length() const { return static_cast<std::ptrdiff_t>(text.size()); }
+    std::ptrdiff_t lineStart(std::ptrdiff_t line) const { return lines.starts[std::size_t(line)]; }
+    std::ptrdiff_t lineEnd(std::ptrdiff_t line) const { return lines.lineEnd(line, length()); }
+
+    // A line as it is drawn: a tab or line end as a blank.
+    std::wstring shownLine(std::ptrdiff_t line) const
+    {
+        std::wstring shown = text.substr(std::size_t(lineStart(line)), std::size_t(lineEnd(line) - lineStart(line)));
+        for (wchar_t &character : shown)
+            character = static_cast<wchar_t>(shownAs(static_cast<char16_t>(character)));
+        return shown;
+    }
 };
 
 MessageText *stateOf(HWND window)
@@ -67,31 +88,73 @@ void updateScrollRange(HWND window)
     SetScrollInfo(window, SB_VERT, &bar, TRUE);
 }
 
+int widthOf(HDC context, const std::wstring &text, std::ptrdiff_t characters)
+{
+    SIZE size{};
+    GetTextExtentPoint32W(context, text.c_str(), static_cast<int>(characters), &size);
+    return static_cast<int>(size.cx);
+}
+
 void paint(HWND window)
 {
     const MessageText &state = *stateOf(window);
     PAINTSTRUCT painting;
     HDC context = BeginPaint(window, &painting);
     FillRect(context, &painting.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
-    SetBkMode(context, TRANSPARENT);
-    SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
     HGDIOBJ old = SelectObject(context, state.font);
+    SetBkColor(context, GetSysColor(COLOR_HIGHLIGHT));
     const int position = GetScrollPos(window, SB_VERT);
-    const auto length = static_cast<std::ptrdiff_t>(state.text.size());
     const std::ptrdiff_t first = (position + painting.rcPaint.top) / state.lineHeight;
     const std::ptrdiff_t last =
         std::min(state.lines.count() - 1, std::ptrdiff_t((position + painting.rcPaint.bottom - 1) / state.lineHeight));
-    std::wstring shown;
     for (std::ptrdiff_t line = first; line <= last; ++line) {
-        const std::ptrdiff_t start = state.lines.starts[std::size_t(line)];
-        shown.assign(state.text, std::size_t(start), std::size_t(state.lines.lineEnd(line, length) - start));
-        for (wchar_t &character : shown)
-            character = static_cast<wchar_t>(shownAs(static_cast<char16_t>(character)));
+        const std::wstring shown = state.shownLine(line);
         const int top = static_cast<int>(line) * state.lineHeight - position;
+        SetBkMode(context, TRANSPARENT);
+        SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
         ExtTextOutW(context, 0, top, 0, nullptr, shown.c_str(), static_cast<UINT>(shown.size()), nullptr);
+        // The selected part again over it, on the highlight: without
+        // kerning, each character stays where the whole line put it.
+        const std::ptrdiff_t start = state.lineStart(line);
+        const std::ptrdiff_t from = std::clamp(state.selectionStart(), start, state.lineEnd(line)) - start;
+        const std::ptrdiff_t to = std::clamp(state.selectionEnd(), start, state.lineEnd(line)) - start;
+        if (from < to) {
+            SetBkMode(context, OPAQUE);
+            SetTextColor(context, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            ExtTextOutW(context, widthOf(context, shown, from), top, 0, nullptr, shown.c_str() + from,
+                        static_cast<UINT>(to - from), nullptr);
+        }
     }
     SelectObject(context, old);
     EndPaint(window, &painting);
+}
+
+// The place in the text nearest to `point`, on the line under it or the
+// nearest line, never inside a pair of surrogates.
+std::ptrdiff_t positionAt(HWND window, POINT point)
+{
+    const MessageText &state = *stateOf(window);
+    const int y = GetScrollPos(window, SB_VERT) + static_cast<int>(point.y);
+    const std::ptrdiff_t line = std::clamp<std::ptrdiff_t>(y < 0 ? 0 : y / state.lineHeight, 0, state.lines.count() - 1);
+    const std::wstring shown = state.shownLine(line);
+    const MeasuringContext screen(state.font);
+    // The width of the line up to and with each character.
+    std::vector<INT> extents(shown.size());
+    SIZE size{};
+    GetTextExtentExPointW(screen.get(), shown.c_str(), static_cast<int>(shown.size()), 0, nullptr, extents.data(),
+                          &size);
+    std::ptrdiff_t nearest = 0;
+    int nearestX = 0;
+    for (std::size_t after = 1; after <= shown.size(); ++after) {
+        if (after < shown.size() && IS_SURROGATE_PAIR(shown[after - 1], shown[after]))
+            continue;
+        const int x = extents[after - 1];
+        if (std::abs(x - static_cast<int>(point.x)) < std::abs(nearestX - static_cast<int>(point.x))) {
+            nearest = std::ptrdiff_t(after);
+            nearestX = x;
+        }
+    }
+    return state.lineStart(line) + nearest;
 }
 
 void scrollTo(HWND window, int position)
@@ -117,16 +180,23 @@ void scrollBy(HWND window, WORD request)
         scrollTo(window, requestedScrollPosition(bar, request, stateOf(window)->lineHeight));
 }
 
-// The whole message as the clipboard's Unicode text.
+// The selection, or the whole message when nothing is selected, as the
+// clipboard's Unicode text; the breaks are only on the screen.
 void copyToClipboard(HWND window)
 {
-    const std::wstring &text = stateOf(window)->text;
+    const MessageText &state = *stateOf(window);
+    const bool selected = state.selectionStart() < state.selectionEnd();
+    const std::wstring_view text = std::wstring_view(state.text).substr(
+        selected ? std::size_t(state.selectionStart()) : 0,
+        selected ? std::size_t(state.selectionEnd() - state.selectionStart()) : state.text.size());
     if (!OpenClipboard(window))
         return;
     EmptyClipboard();
     const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        std::memcpy(GlobalLock(memory), text.c_str(), bytes);
+        auto *target = static_cast<wchar_t *>(GlobalLock(memory));
+        std::memcpy(target, text.data(), text.size() * sizeof(wchar_t));
+        target[text.size()] = L'\0';
         GlobalUnlock(memory);
         if (!SetClipboardData(CF_UNICODETEXT, memory))
             GlobalFree(memory);
@@ -143,6 +213,33 @@ LRESULT copyText(const std::wstring &text, WPARAM capacity, LPARAM buffer)
     std::memcpy(target, text.data(), copied * sizeof(wchar_t));
     target[copied] = L'\0';
     return static_cast<LRESULT>(copied);
+}
+
+void select(HWND window, std::ptrdiff_t anchor, std::ptrdiff_t cursor)
+{
+    MessageText &state = *stateOf(window);
+    state.anchor = std::clamp<std::ptrdiff_t>(anchor, 0, state.length());
+    state.cursor = std::clamp<std::ptrdiff_t>(cursor, 0, state.length());
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+POINT pointOf(LPARAM lParam)
+{
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+// A press places the cursor (Shift+press extends the selection); dragging
+// selects, and past the top or bottom edge scrolls the lines beyond it into
+// sight, a line per mouse move.
+void dragTo(HWND window, POINT point)
+{
+    RECT client;
+    GetClientRect(window, &client);
+    if (point.y < 0)
+        scrollBy(window, SB_LINEUP);
+    else if (point.y >= client.bottom)
+        scrollBy(window, SB_LINEDOWN);
+    select(window, stateOf(window)->anchor, positionAt(window, point));
 }
 
 LRESULT CALLBACK textProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -175,6 +272,29 @@ LRESULT CALLBACK textProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         return GetScrollPos(window, SB_VERT) / stateOf(window)->lineHeight;
     case WM_GETFONT:
         return reinterpret_cast<LRESULT>(stateOf(window)->font);
+    case EM_SETSEL: {  // as an edit control takes it: -1 as the start for none, as the end for the text's end
+        const MessageText &state = *stateOf(window);
+        if (static_cast<int>(wParam) < 0)
+            select(window, state.cursor, state.cursor);
+        else
+            select(window, static_cast<int>(wParam),
+                   static_cast<int>(lParam) < 0 ? state.length() : static_cast<std::ptrdiff_t>(lParam));
+        return 0;
+    }
+    case WM_LBUTTONDOWN: {
+        const std::ptrdiff_t cursor = positionAt(window, pointOf(lParam));
+        select(window, wParam & MK_SHIFT ? stateOf(window)->anchor : cursor, cursor);
+        SetCapture(window);
+        return 0;
+    }
+    case WM_MOUSEMOVE:
+        if ((wParam & MK_LBUTTON) && GetCapture() == window)
+            dragTo(window, pointOf(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        if (GetCapture() == window)
+            ReleaseCapture();
+        return 0;
     case WM_COPY:
         copyToClipboard(window);
         return 0;
@@ -201,7 +321,7 @@ const wchar_t *messageTextClass()
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
         windowClass.lpszClassName = L"VychislonMessageText";
         windowClass.lpfnWndProc = textProcedure;
         RegisterClassExW(&windowClass);
@@ -256,6 +376,10 @@ bool handleMessageTextKey(HWND messageText, WPARAM key)
     }
     if (control && (key == 'C' || key == VK_INSERT)) {
         SendMessageW(messageText, WM_COPY, 0, 0);
+        return true;
+    }
+    if (control && key == 'A') {
+        SendMessageW(messageText, EM_SETSEL, 0, -1);
         return true;
     }
     return false;
