@@ -50,11 +50,10 @@ bool cutsAWord(const std::wstring &text, const MessageLines &lines)
 // The system's box grows as wide as the text's widest word and breaks the
 // text at blanks alone, at a width of its own choosing (Wine's at the width
 // of its template's text, whatever the text), and grows as high as the text
-// then is. It
-// fits when no word is wider than the work area beside its icon and margins,
-// and the text broken at a quarter of the work area's width is at most half
-// its height: a box that breaks at half that width still fits with its
-// buttons and frame.
+// then is. It fits when no word is wider than the work area beside its icon
+// and margins, and the text broken at a quarter of the work area's width is
+// at most half its height: a box that breaks at half that width still fits
+// with its buttons and frame.
 bool systemBoxFits(HFONT font, const std::wstring &text, const RECT &work)
 {
     const int workWidth = static_cast<int>(work.right - work.left);
@@ -66,8 +65,8 @@ bool systemBoxFits(HFONT font, const std::wstring &text, const RECT &work)
 
 // Keys reach the OK button, which keeps the focus: the dialog manager would
 // take Up and Down for moving the focus, and the button lets the page keys
-// go by; all of them scroll the message, as in a read-only text, and Ctrl+C
-// copies it. Enter, Space and Esc keep their ways.
+// go by; all of them scroll the message, as in a read-only text, Ctrl+A
+// selects it and Ctrl+C copies it. Enter, Space and Esc keep their ways.
 LRESULT CALLBACK okButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto buttonProcedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(button, GWLP_USERDATA));
