@@ -203,9 +203,12 @@ int main(int argc, char *argv[])
     if (!blanks)
         std::snprintf(byEdit1, sizeof byEdit1, "Edit1 set in %.1f ms, box from the click %.1f ms", setText,
                       median(appearFromClick));
-    std::printf("%9zu %-6s  appear %8.1f ms  scroll %7.2f ms  repaint %7.2f ms  %s box %ldx%ld  %s"
+    char scroll[32] = "scroll       -   ";  // the system's box has no scroll bar
+    if (!scrolls.empty())
+        std::snprintf(scroll, sizeof scroll, "scroll %7.2f ms", median(scrolls));
+    std::printf("%9zu %-6s  appear %8.1f ms  %s  repaint %7.2f ms  %s box %ldx%ld  %s"
                 "  (medians of %d runs)\n",
-                length, blanks ? "blanks" : "solid", median(appear), median(scrolls), median(repaints),
+                length, blanks ? "blanks" : "solid", median(appear), scroll, median(repaints),
                 last.ownBox ? "own   " : "system", static_cast<long>(last.size.cx), static_cast<long>(last.size.cy),
                 byEdit1, runs);
     application.destroyForms();
