@@ -50,7 +50,13 @@ MessageView::MessageView(const QString &text, QWidget *parent) : QAbstractScroll
 
 void MessageView::breakLines(qreal widthLimit)
 {
-    lines_ = breakIntoLines(text_, widthLimit, QFontMetricsF(font()));
+    const QFontMetricsF metrics(font());
+    const auto measure = [&metrics](char32_t code) {
+        const qreal advance = QChar::requiresSurrogates(code) ? metrics.horizontalAdvance(QString::fromUcs4(&code, 1))
+                                                              : metrics.horizontalAdvance(QChar(code));
+        return CharacterMeasure{advance, QChar::isMark(code)};
+    };
+    lines_ = breakIntoLines({QStringView(text_).utf16(), size_t(text_.size())}, widthLimit, measure);
     updateScrollRange();
 }
 
@@ -70,7 +76,7 @@ QString MessageView::shownLine(qsizetype line) const
     const qsizetype start = lines_.starts[size_t(line)];
     QString shown = text_.mid(start, lines_.lineEnd(line, text_.size()) - start);
     for (QChar &character : shown)
-        character = shownAs(character);
+        character = QChar(shownAs(character.unicode()));
     return shown;
 }
 

@@ -37,25 +37,44 @@ RECT workAreaNear(HWND window)
     return monitor.rcWork;
 }
 
-// The width of the text's widest unbroken run, in `font`.
-int widestWord(HFONT font, const std::wstring &text)
+// Whether a line of `lines` ends inside a word, not after a blank or a line
+// feed: the word was wider than the lines' limit.
+bool cutsAWord(const std::wstring &text, const MessageLines &lines)
 {
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ old = SelectObject(screen, font);
-    int widest = 0;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of(L" \t\r\n", start);
-        if (end == std::wstring::npos)
-            end = text.size();
-        SIZE size{};
-        GetTextExtentPoint32W(screen, text.c_str() + start, static_cast<int>(end - start), &size);
-        widest = std::max(widest, static_cast<int>(size.cx));
-        start = end + 1;
-    }
-    SelectObject(screen, old);
-    ReleaseDC(nullptr, screen);
-    return widest;
+    return std::any_of(lines.starts.begin() + 1, lines.starts.end(), [&text](std::ptrdiff_t start) {
+        const wchar_t before = text[std::size_t(start - 1)];
+        return before != L' ' && before != L'\n';
+    });
+}
+
+// The system's box grows as wide as the text's widest word and breaks the
+// text at blanks alone, at a width of its own choosing (Wine's at the width
+// of its template's text, whatever the text), and grows as high as the text
+// then is. It fits when no word is wider than the work area beside its icon
+// and margins, and the text broken at a quarter of the work area's width is
+// at most half its height: a box that breaks at half that width still fits
+// with its buttons and frame.
+bool systemBoxFits(HFONT font, const std::wstring &text, const RECT &work)
+{
+    const int workWidth = static_cast<int>(work.right - work.left);
+    const int workHeight = static_cast<int>(work.bottom - work.top);
+    if (cutsAWord(text, messageLinesOf(font, text, workWidth - kIconSize - kMargin * 5)))
+        return false;
+    return messageLinesOf(font, text, workWidth / 4).count() * messageLineHeight(font) <= workHeight / 2;
+}
+
+// Keys reach the OK button, which keeps the focus: the dialog manager would
+// take Up and Down for moving the focus, and the button lets the page keys
+// go by; all of them scroll the message, as in a read-only text, Ctrl+A
+// selects it and Ctrl+C copies it. Enter, Space and Esc keep their ways.
+LRESULT CALLBACK okButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto buttonProcedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(button, GWLP_USERDATA));
+    if (message == WM_GETDLGCODE)
+        return CallWindowProcW(buttonProcedure, button, message, wParam, lParam) | DLGC_WANTARROWS;
+    if (message == WM_KEYDOWN && handleMessageTextKey(GetDlgItem(GetParent(button), kTextId), wParam))
+        return 0;
+    return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
 }
 
 void layOut(HWND box, const BoxContent &content)
@@ -76,24 +95,22 @@ void layOut(HWND box, const BoxContent &content)
     HWND icon = child(L"STATIC", nullptr, SS_ICON, -1, kMargin, kMargin, kIconSize, kIconSize);
     SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
     const int textLeft = kMargin * 2 + kIconSize;
-    const int fullHeight = messageTextHeight(content.font, *content.text, textWidth);
-    const int shownHeight = std::min(fullHeight, workHeight / 2);
-    const bool scrolls = shownHeight < fullHeight;
+    // Whole lines, as many as half the work area holds; the rest scroll.
+    MessageLines lines = messageLinesOf(content.font, *content.text, textWidth);
+    const int lineHeight = messageLineHeight(content.font);
+    const std::ptrdiff_t fitting = std::max(1, workHeight / 2 / lineHeight);
+    const bool scrolls = lines.count() > fitting;
+    const int shownHeight = static_cast<int>(std::min(lines.count(), fitting)) * lineHeight;
     const int scrollBarWidth = scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-    HWND text = child(messageTextClass(), content.text->c_str(), scrolls ? WS_VSCROLL : 0, kTextId, textLeft,
-                      kMargin, textWidth + scrollBarWidth, shownHeight);
-    if (scrolls) {
-        SCROLLINFO bar{};
-        bar.cbSize = sizeof bar;
-        bar.fMask = SIF_RANGE | SIF_PAGE;
-        bar.nMax = fullHeight - 1;
-        bar.nPage = static_cast<UINT>(shownHeight);
-        SetScrollInfo(text, SB_VERT, &bar, TRUE);
-    }
+    createMessageText(box, kTextId, scrolls ? WS_VSCROLL : 0,
+                      {textLeft, kMargin, textLeft + textWidth + scrollBarWidth, kMargin + shownHeight},
+                      content.font, *content.text, std::move(lines));
     const int clientWidth = textLeft + textWidth + scrollBarWidth + kMargin;
     const int buttonTop = kMargin * 2 + std::max(shownHeight, kIconSize);
     HWND ok = child(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
                     (clientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+    SetWindowLongPtrW(ok, GWLP_USERDATA,
+                      SetWindowLongPtrW(ok, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(okButtonProcedure)));
     const int clientHeight = buttonTop + kButtonHeight + kMargin;
 
     RECT outer{0, 0, clientWidth, clientHeight};
@@ -114,6 +131,9 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         layOut(box, *reinterpret_cast<const BoxContent *>(lParam));
         MessageBeep(MB_ICONERROR);
         return FALSE;  // the focus is set
+    case WM_MOUSEWHEEL:  // sent to the focus, the OK button, which hands it up here
+        SendMessageW(GetDlgItem(box, kTextId), message, wParam, lParam);
+        return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
             EndDialog(box, IDOK);
@@ -143,9 +163,7 @@ void showErrorBox(HWND owner, HWND activeWindow, const std::wstring &caption, co
 {
     HFONT font = messageFont();
     const RECT work = workAreaNear(activeWindow ? activeWindow : owner);
-    // The system's box: its icon, margins and text side by side.
-    const int systemBoxWidth = widestWord(font, text) + kIconSize + kMargin * 5;
-    if (systemBoxWidth <= work.right - work.left)
+    if (systemBoxFits(font, text, work))
         MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     else
         showOwnBox(owner, {&caption, &text, work, font});
