@@ -2,8 +2,6 @@
 
 #include "calculation.h"
 #include "desktop_id.h"
-#include "form1_description.h"
-#include "form2_description.h"
 #include "fpu_settings.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -13,7 +11,6 @@ forms::StartupDuties calculatorStartupDuties()
     return {
         .iconResource = "pictures/MAINICON.ico",
         .desktopId = kDesktopId,
-        .windowsToCome = {&unit1::kForm1, &unit2::kForm2},
         .establishFloatingPointSettings = calc::establishFloatingPointSettings,
         .useDecimalSymbol =
             [](const std::string &symbol) {

@@ -8,7 +8,6 @@
 
 namespace forms {
 
-struct FormDescription;
 class TForm;
 
 // What the program gives the application object for its start-up; the layer
@@ -18,9 +17,6 @@ struct StartupDuties {
     const char *iconResource = nullptr;
     // The desktop entry's id; it gives Wayland the app id.
     const char *desktopId = nullptr;
-    // The descriptions of the windows the program will create: their fonts
-    // are looked up while the toolkit starts.
-    std::vector<const FormDescription *> windowsToCome = {};
     // Run before the toolkit starts, so that no arithmetic ever runs under
     // other floating-point settings.
     std::function<void()> establishFloatingPointSettings = [] {};

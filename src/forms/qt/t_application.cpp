@@ -9,7 +9,6 @@
 #include "error_box.h"
 #include "error_text.h"
 #include "failure_class.h"
-#include "font_setup_thread.h"
 #include "form_window.h"
 #include "icon_resource.h"
 #include "lazy_icon_style.h"
@@ -43,7 +42,6 @@ public:
         int toolkitArgc = 1;
         char *toolkitArgv[2];
     } beforeToolkit;
-    FontSetupThread fontSetup;
     QApplication qt;
     StartupDuties duties;
     QString title;
@@ -68,13 +66,11 @@ TApplication::Toolkit::BeforeToolkit::BeforeToolkit(int argc, char **argv, const
 TApplication::Toolkit::Toolkit(TApplication &owner, int argc, char **argv, StartupDuties startupDuties)
     : application(owner),
       beforeToolkit(argc, argv, startupDuties),
-      fontSetup(startupDuties.windowsToCome),
       qt(beforeToolkit.toolkitArgc, beforeToolkit.toolkitArgv),
       duties(std::move(startupDuties)),
       decimalSymbol([] { return QString(QLocale::system().decimalPoint()).toStdString(); })
 {
     displayCheck.toolkitStarted();
-    fontSetup.join();
 }
 
 void TApplication::Toolkit::readDecimalSeparator()
