@@ -400,3 +400,75 @@ TEST_F(CalculatorWindows, TabbingIntoAnOperandFieldSelectsItsWholeText)
         EXPECT_EQ(selectionOf(field), selection);
     }
 }
+
+// In a window too small for its controls, a control that takes the focus
+// by Tab or Shift+Tab comes into view, and the wheel scrolls the window.
+TEST_F(CalculatorWindows, TheFocusedControlComesIntoViewAndTheWheelScrolls)
+{
+    // Small enough to scroll both ways, large enough for every control.
+    const double scale = Form1->peer()->scale();
+    resizeForm1(static_cast<int>(220 * scale), static_cast<int>(200 * scale));
+    RECT client;
+    GetClientRect(form1(), &client);
+    SetFocus(handleOf(Form1->Edit1));
+    for (bool backwards : {false, true}) {
+        for (int step = 0; step < 9; ++step) {
+            pressTab(GetFocus(), backwards);
+            HWND control = GetFocus();
+            while (GetParent(control) != form1())
+                control = GetParent(control);
+            RECT place;
+            GetWindowRect(control, &place);
+            MapWindowPoints(nullptr, form1(), reinterpret_cast<POINT *>(&place), 2);
+            SCOPED_TRACE(forms::toUtf8(textOf(control)) + (backwards ? " backwards" : " forwards"));
+            EXPECT_GE(place.left, 0);
+            EXPECT_GE(place.top, 0);
+            EXPECT_LE(place.right, client.right);
+            EXPECT_LE(place.bottom, client.bottom);
+        }
+    }
+    // The wheel goes to the focus: over a button or an operand field it
+    // scrolls the window.
+    SendMessageW(form1(), WM_VSCROLL, SB_TOP, 0);
+    const auto turnWheel = [](HWND focus, int delta) {
+        PostMessageW(focus, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+        pumpMessages();
+    };
+    for (HWND focus : {handleOf(Form1->Edit1), handleOf(Form1->Button1)}) {
+        SCOPED_TRACE(forms::toUtf8(textOf(focus)));
+        turnWheel(focus, -WHEEL_DELTA);
+        EXPECT_GT(GetScrollPos(form1(), SB_VERT), 0);
+        // Finer steps add up to a notch.
+        for (int step = 0; step < 4; ++step)
+            turnWheel(focus, WHEEL_DELTA / 4);
+        EXPECT_EQ(GetScrollPos(form1(), SB_VERT), 0);
+    }
+    resizeForm1(500, 292);
+}
+
+// Enter presses the push button that has the focus, whether a click or Tab
+// gave it the focus.
+TEST_F(CalculatorWindows, EnterPressesThePushButtonThatHasTheFocus)
+{
+    enterOperands(L"2", L"3");
+    const struct {
+        const char *way;
+        std::function<void()> focus;
+    } ways[] = {
+        {"a click",
+         [] {
+             SendMessageW(handleOf(Form1->Button1), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+             SendMessageW(handleOf(Form1->Button1), WM_LBUTTONUP, 0, 0);
+         }},
+        {"Tab", [] { SetFocus(handleOf(Form1->Edit2)); pressTab(GetFocus(), false); }},
+    };
+    for (const auto &[way, focus] : ways) {
+        SCOPED_TRACE(way);
+        focus();
+        ASSERT_EQ(GetFocus(), handleOf(Form1->Button1));
+        Form1->Label1->setCaption("Результат =");
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+        pumpMessages();
+        EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 5");
+    }
+}

@@ -528,15 +528,19 @@ TEST_F(CalculatorWindows, EachClickOnTheLinkAsksTheShellToOpenTheAddressWithItsS
 
     clickWithMouse(handleOf(Form1->Label2));
     clickWithMouse(handleOf(Form1->Label2));
+    // A double click is two clicks.
+    clickWithMouse(handleOf(Form1->Label2));
+    SendMessageW(handleOf(Form1->Label2), WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+    SendMessageW(handleOf(Form1->Label2), WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(findMessageBox(), nullptr);
     // The shell starts the handler and returns; each request ends up in the
     // log within the deadline.
     const ULONGLONG deadline = GetTickCount64() + 20000;
-    while (linesOf(log).size() < 2 && GetTickCount64() < deadline) {
+    while (linesOf(log).size() < 4 && GetTickCount64() < deadline) {
         pumpMessages();
         Sleep(50);
     }
-    const std::vector<std::string> expected(2, "http://www.example.com");
+    const std::vector<std::string> expected(4, "http://www.example.com");
     EXPECT_EQ(linesOf(log), expected);
     EXPECT_EQ(textOf(handleOf(Form1->Label2)), L"www.example.com");
     DeleteFileW(log.c_str());

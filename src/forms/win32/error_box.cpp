@@ -8,8 +8,9 @@ namespace forms {
 
 namespace {
 
+// At 96 pixels per inch; the screen's own figure scales them, as the
+// system's box scales its own.
 constexpr int kMargin = 12;
-constexpr int kIconSize = 32;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 23;
 constexpr int kTextId = 0xFFFF;  // as the system's box numbers its text
@@ -20,6 +21,14 @@ struct BoxContent {
     RECT workArea;
     HFONT font;
 };
+
+int screenScaled(int length)
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(length, dpi, 96);
+}
 
 HFONT messageFont()
 {
@@ -58,7 +67,7 @@ bool systemBoxFits(HFONT font, const std::wstring &text, const RECT &work)
 {
     const int workWidth = static_cast<int>(work.right - work.left);
     const int workHeight = static_cast<int>(work.bottom - work.top);
-    if (cutsAWord(text, messageLinesOf(font, text, workWidth - kIconSize - kMargin * 5)))
+    if (cutsAWord(text, messageLinesOf(font, text, workWidth - GetSystemMetrics(SM_CXICON) - screenScaled(kMargin) * 5)))
         return false;
     return messageLinesOf(font, text, workWidth / 4).count() * messageLineHeight(font) <= workHeight / 2;
 }
@@ -83,6 +92,10 @@ void layOut(HWND box, const BoxContent &content)
     const int workWidth = static_cast<int>(work.right - work.left);
     const int workHeight = static_cast<int>(work.bottom - work.top);
     const int textWidth = workWidth / 2;
+    const int margin = screenScaled(kMargin);
+    const int buttonWidth = screenScaled(kButtonWidth);
+    const int buttonHeight = screenScaled(kButtonHeight);
+    const int iconSize = GetSystemMetrics(SM_CXICON);
 
     const auto child = [box, &content](const wchar_t *className, const wchar_t *text, DWORD style, int id, int left,
                                        int top, int width, int height) {
@@ -92,9 +105,9 @@ void layOut(HWND box, const BoxContent &content)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(content.font), FALSE);
         return control;
     };
-    HWND icon = child(L"STATIC", nullptr, SS_ICON, -1, kMargin, kMargin, kIconSize, kIconSize);
+    HWND icon = child(L"STATIC", nullptr, SS_ICON, -1, margin, margin, iconSize, iconSize);
     SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-    const int textLeft = kMargin * 2 + kIconSize;
+    const int textLeft = margin * 2 + iconSize;
     // Whole lines, as many as half the work area holds; the rest scroll.
     MessageLines lines = messageLinesOf(content.font, *content.text, textWidth);
     const int lineHeight = messageLineHeight(content.font);
@@ -103,15 +116,15 @@ void layOut(HWND box, const BoxContent &content)
     const int shownHeight = static_cast<int>(std::min(lines.count(), fitting)) * lineHeight;
     const int scrollBarWidth = scrolls ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     createMessageText(box, kTextId, scrolls ? WS_VSCROLL : 0,
-                      {textLeft, kMargin, textLeft + textWidth + scrollBarWidth, kMargin + shownHeight},
+                      {textLeft, margin, textLeft + textWidth + scrollBarWidth, margin + shownHeight},
                       content.font, *content.text, std::move(lines));
-    const int clientWidth = textLeft + textWidth + scrollBarWidth + kMargin;
-    const int buttonTop = kMargin * 2 + std::max(shownHeight, kIconSize);
+    const int clientWidth = textLeft + textWidth + scrollBarWidth + margin;
+    const int buttonTop = margin * 2 + std::max(shownHeight, iconSize);
     HWND ok = child(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
-                    (clientWidth - kButtonWidth) / 2, buttonTop, kButtonWidth, kButtonHeight);
+                    (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
     SetWindowLongPtrW(ok, GWLP_USERDATA,
                       SetWindowLongPtrW(ok, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(okButtonProcedure)));
-    const int clientHeight = buttonTop + kButtonHeight + kMargin;
+    const int clientHeight = buttonTop + buttonHeight + margin;
 
     RECT outer{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongW(box, GWL_STYLE)), FALSE,

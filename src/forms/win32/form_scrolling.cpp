@@ -2,6 +2,7 @@
 // than the space that the controls take, and move the controls together.
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "form_window.h"
 #include "scroll_position.h"
@@ -21,6 +22,11 @@ struct Extent {
 
 void FormWindow::updateScrollBars()
 {
+    // The bars' own changes of the client area come back here as WM_SIZE;
+    // the loop below takes them.
+    if (updatingScrollBars_)
+        return;
+    updatingScrollBars_ = true;
     Extent extent;
     for (const auto &[child, peer] : controlPeers_) {
         RECT place;
@@ -29,8 +35,6 @@ void FormWindow::updateScrollBars()
         extent.width = std::max(extent.width, static_cast<int>(place.right + scrolled_.x));
         extent.height = std::max(extent.height, static_cast<int>(place.bottom + scrolled_.y));
     }
-    RECT client;
-    GetClientRect(handle_, &client);
     const auto setBar = [this](int bar, int range, int page) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
@@ -40,11 +44,24 @@ void FormWindow::updateScrollBars()
         info.nPage = static_cast<UINT>(std::max(page, 0));
         SetScrollInfo(handle_, bar, &info, TRUE);
     };
-    setBar(SB_HORZ, extent.width, static_cast<int>(client.right));
-    setBar(SB_VERT, extent.height, static_cast<int>(client.bottom));
+    // A bar that comes or goes changes the client area, and so the other
+    // bar's page: each page is taken from the client area as it is then,
+    // until neither changes it.
+    RECT client{};
+    RECT before{};
+    for (int pass = 0; pass < 3; ++pass) {
+        GetClientRect(handle_, &before);
+        setBar(SB_HORZ, extent.width, static_cast<int>(before.right));
+        GetClientRect(handle_, &client);
+        setBar(SB_VERT, extent.height, static_cast<int>(client.bottom));
+        GetClientRect(handle_, &client);
+        if (EqualRect(&client, &before))
+            break;
+    }
     // A larger client area may have clamped the position.
     scroll(SB_HORZ, SB_ENDSCROLL);
     scroll(SB_VERT, SB_ENDSCROLL);
+    updatingScrollBars_ = false;
 }
 
 void FormWindow::scroll(int bar, WORD request)
@@ -53,7 +70,13 @@ void FormWindow::scroll(int bar, WORD request)
     info.cbSize = sizeof info;
     info.fMask = SIF_ALL;
     GetScrollInfo(handle_, bar, &info);
-    const int position = requestedScrollPosition(info, request, kLineStep);
+    scrollTo(bar, requestedScrollPosition(info, request, kLineStep));
+}
+
+void FormWindow::scrollTo(int bar, int position)
+{
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
     info.fMask = SIF_POS;
     info.nPos = position;
     SetScrollInfo(handle_, bar, &info, TRUE);
@@ -65,6 +88,44 @@ void FormWindow::scroll(int bar, WORD request)
     current = info.nPos;
     ScrollWindowEx(handle_, bar == SB_HORZ ? delta : 0, bar == SB_VERT ? delta : 0, nullptr, nullptr, nullptr,
                    nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+}
+
+// A control wider or taller than the client area shows its left or top edge.
+void FormWindow::scrollIntoView(HWND control)
+{
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT *>(&place), 2);
+    RECT client;
+    GetClientRect(handle_, &client);
+    const auto bring = [this](int bar, LONG scrolled, LONG start, LONG end, LONG size) {
+        LONG by = end > size ? end - size : 0;
+        if (start - by < 0)
+            by = start;
+        if (by != 0)
+            scrollTo(bar, static_cast<int>(scrolled + by));
+    };
+    bring(SB_HORZ, scrolled_.x, place.left, place.right, client.right);
+    bring(SB_VERT, scrolled_.y, place.top, place.bottom, client.bottom);
+}
+
+// The wheel scrolls the client area by the system's lines a notch; a wheel
+// of finer steps is added up to whole notches.
+void FormWindow::scrollByWheel(int delta)
+{
+    UINT lines = 3;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+    wheelRemainder_ += delta;
+    const int notches = wheelRemainder_ / WHEEL_DELTA;
+    wheelRemainder_ %= WHEEL_DELTA;
+    if (notches == 0 || lines == 0)
+        return;
+    if (lines == WHEEL_PAGESCROLL) {
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            scroll(SB_VERT, notches > 0 ? SB_PAGEUP : SB_PAGEDOWN);
+        return;
+    }
+    scrollTo(SB_VERT, static_cast<int>(scrolled_.y) - notches * static_cast<int>(lines) * kLineStep);
 }
 
 }  // namespace forms

@@ -172,12 +172,30 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND: {
         // Enter and Esc come as IDOK and IDCANCEL, which name no control:
-        // neither button is a default or a cancel button.
+        // neither button is a default or a cancel button. Enter presses the
+        // push button that has the focus, however it got it (the dialog
+        // manager presses one reached by Tab itself).
+        if (LOWORD(wParam) == IDOK && lParam == 0) {
+            HWND focus = GetFocus();
+            if (ControlPeer *peer = peerOf(focus);
+                dynamic_cast<ButtonWidget *>(peer) || dynamic_cast<BitBtnWidget *>(peer))
+                SendMessageW(focus, BM_CLICK, 0, 0);
+            return 0;
+        }
+        // Each click on a label counts, the second of a double click too.
         const auto found = clickTargets_.find(LOWORD(wParam));
-        if (HIWORD(wParam) == 0 && found != clickTargets_.end() && found->second->click)
+        const bool labelDoubleClick = HIWORD(wParam) == STN_DBLCLK &&
+                                      dynamic_cast<LabelWidget *>(peerOf(reinterpret_cast<HWND>(lParam)));
+        if ((HIWORD(wParam) == 0 || labelDoubleClick) && found != clickTargets_.end() && found->second->click)
             found->second->click();
         return 0;
     }
+    case WM_MOUSEWHEEL:
+        scrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        return 0;
+    case kFocusTakenMessage:
+        scrollIntoView(reinterpret_cast<HWND>(wParam));
+        return 0;
     case WM_CLOSE:
         close();
         return 0;

@@ -39,6 +39,10 @@ public:
     // The component the description created under `name`, or nullptr.
     TObject *component(const char *name) const;
 
+    // Scrolls the client area so that `control`, which has just taken the
+    // focus, is in view as far as the client area allows.
+    void scrollIntoView(HWND control);
+
 private:
     static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -53,6 +57,8 @@ private:
     // that the controls take.
     void updateScrollBars();
     void scroll(int bar, WORD request);
+    void scrollTo(int bar, int position);
+    void scrollByWheel(int delta);
 
     const FormDescription &description_;
     HWND handle_ = nullptr;
@@ -69,6 +75,8 @@ private:
     HMENU contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
     POINT scrolled_{0, 0};
+    int wheelRemainder_ = 0;  // of a wheel turned by less than a notch
+    bool updatingScrollBars_ = false;
     bool shownModally_ = false;
     int modalResult_ = 0;
 };

@@ -13,13 +13,49 @@ const wchar_t *formWindowClass()
     return L"VychislonForm";
 }
 
+namespace {
+
+// Tells a form that the focus has moved to one of its controls: the form's
+// own child that holds it, or whose part holds it (the drop-down list's
+// text field).
+void noteFocusMove()
+{
+    static HWND noted = nullptr;
+    HWND focus = GetFocus();
+    if (focus == noted)
+        return;
+    noted = focus;
+    HWND form = focus ? GetAncestor(focus, GA_ROOT) : nullptr;
+    if (!form || form == focus || !isFormWindow(form))
+        return;
+    HWND control = focus;
+    while (GetParent(control) != form)
+        control = GetParent(control);
+    SendMessageW(form, kFocusTakenMessage, reinterpret_cast<WPARAM>(control), 0);
+}
+
+bool isOperandField(HWND window)
+{
+    wchar_t name[16];
+    return GetClassNameW(window, name, 16) > 0 && lstrcmpiW(name, L"Edit") == 0 &&
+           !(GetWindowLongPtrW(window, GWL_STYLE) & ES_MULTILINE);
+}
+
+}  // namespace
+
 void dispatchToWindow(MSG &message)
 {
     HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root && isFormWindow(root) && IsDialogMessageW(root, &message))
-        return;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    // A one-line text field of the form itself has nothing to scroll: the
+    // wheel over it scrolls the form, as over a button.
+    if (message.message == WM_MOUSEWHEEL && root && isFormWindow(root) && GetParent(message.hwnd) == root &&
+        isOperandField(message.hwnd))
+        message.hwnd = root;
+    if (!(root && isFormWindow(root) && IsDialogMessageW(root, &message))) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    noteFocusMove();
 }
 
 }  // namespace forms

@@ -6,11 +6,15 @@ namespace forms {
 
 // Hands a message to its window; one meant for a form or its controls goes
 // through the dialog manager's keyboard handling first (Tab and Shift+Tab
-// between the tab stops, the arrows within the radio group).
+// between the tab stops, the arrows within the radio group). When the focus
+// has moved to another control of a form, that form is told.
 void dispatchToWindow(MSG &message);
 
 // The handle of the application window that owns every form and error box.
 HWND applicationWindow();
+
+// Sent to a form when one of its controls (`wParam`) has taken the focus.
+constexpr UINT kFocusTakenMessage = WM_APP + 1;
 
 // The class every form window is made of.
 const wchar_t *formWindowClass();
