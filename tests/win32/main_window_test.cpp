@@ -447,10 +447,11 @@ TEST_F(CalculatorWindows, TheFocusedControlComesIntoViewAndTheWheelScrolls)
 }
 
 // Enter presses the push button that has the focus, whether a click or Tab
-// gave it the focus.
+// gave it the focus; held down, it presses it once.
 TEST_F(CalculatorWindows, EnterPressesThePushButtonThatHasTheFocus)
 {
     enterOperands(L"2", L"3");
+    click(handleOf(Form1->CheckBox1));
     const struct {
         const char *way;
         std::function<void()> focus;
@@ -467,8 +468,12 @@ TEST_F(CalculatorWindows, EnterPressesThePushButtonThatHasTheFocus)
         focus();
         ASSERT_EQ(GetFocus(), handleOf(Form1->Button1));
         Form1->Label1->setCaption("Результат =");
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, 0);
+        const std::size_t linesBefore = listLines(handleOf(Form1->ListBox1)).size();
+        constexpr LPARAM kRepeat = 1 << 30;
+        for (LPARAM state : {LPARAM{0}, kRepeat, kRepeat})
+            PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, state | 1);
         pumpMessages();
         EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 5");
+        EXPECT_EQ(listLines(handleOf(Form1->ListBox1)).size(), linesBefore + 1);
     }
 }

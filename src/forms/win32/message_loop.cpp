@@ -51,6 +51,11 @@ void dispatchToWindow(MSG &message)
     if (message.message == WM_MOUSEWHEEL && root && isFormWindow(root) && GetParent(message.hwnd) == root &&
         isOperandField(message.hwnd))
         message.hwnd = root;
+    // A held Enter presses a button once: its repeats go nowhere.
+    constexpr LPARAM kRepeat = 1 << 30;  // the key was down before
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && (message.lParam & kRepeat) && root &&
+        isFormWindow(root))
+        return;
     if (!(root && isFormWindow(root) && IsDialogMessageW(root, &message))) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
