@@ -730,9 +730,19 @@ void TestMainWindow::linkOpensTheAuthorsAddressOncePerClick()
     QDesktopServices::setUrlHandler("https", &recorder, "open");
     QTest::mouseClick(Form1->Label2->peer(), Qt::LeftButton);
     QTest::mouseClick(Form1->Label2->peer(), Qt::LeftButton);
+    // A double click is two clicks: the second press comes with the double
+    // click, as the toolkit delivers it.
+    QWidget *link = Form1->Label2->peer();
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mousePress(link, Qt::LeftButton);
+    const QPointF spot = QRectF(link->rect()).center();
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, spot, link->mapToGlobal(spot), Qt::LeftButton,
+                            Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(link, &doubleClick);
+    QTest::mouseRelease(link, Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("http");
     QDesktopServices::unsetUrlHandler("https");
-    QCOMPARE(recorder.urls, (QList<QUrl>{QUrl("http://www.example.com"), QUrl("http://www.example.com")}));
+    QCOMPARE(recorder.urls, QList<QUrl>(4, QUrl("http://www.example.com")));
     QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
 }
 
