@@ -24,6 +24,7 @@
 #include <windows.h>
 
 #include "control_peers.h"
+#include "modal_watcher.h"
 #include "calculation.h"
 #include "create_forms.h"
 #include "start_show_command.h"
@@ -62,23 +63,6 @@ std::wstring operandOf(std::size_t length, bool blanks)
     return operand;
 }
 
-BOOL CALLBACK noteVisibleDialog(HWND window, LPARAM found)
-{
-    wchar_t name[16];
-    if (IsWindowVisible(window) && GetClassNameW(window, name, 16) && lstrcmpW(name, L"#32770") == 0) {
-        *reinterpret_cast<HWND *>(found) = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND visibleBox()
-{
-    HWND found = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), noteVisibleDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
-
 // Paints now whatever of `window` and its children waits to be painted.
 void paintNow(HWND window)
 {
@@ -103,7 +87,7 @@ HHOOK hook = nullptr;
 // and closed.
 LRESULT CALLBACK onMessageTaken(int code, WPARAM wParam, LPARAM lParam)
 {
-    HWND box = measuring && !measuring->seen ? visibleBox() : nullptr;
+    HWND box = measuring && !measuring->seen ? findMessageBox() : nullptr;
     if (box) {
         Measures &m = *measuring;
         m.seen = true;
