@@ -40,7 +40,10 @@ shoot() {  # scale theme
     xdotool key F10 Right Return Return  # Помощь, О программе
     sleep 1
     import -window root -trim +repage -strip "docs/screenshots/scale-$1-$2.png"
-    kill "$calculator" "$manager" "$server"
+    # Its children, the program and its session bus: killing
+    # dbus-run-session itself would leave the bus running.
+    pkill -TERM -P "$calculator" || true
+    kill "$manager" "$server"
     wait 2>/dev/null || true
     : >"$work/display"
 }
