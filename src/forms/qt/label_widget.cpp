@@ -33,12 +33,6 @@ void LabelWidget::changeEvent(QEvent *event)
         fitToText();
 }
 
-void LabelWidget::showEvent(QShowEvent *event)
-{
-    QLabel::showEvent(event);
-    fitPendingText();
-}
-
 void LabelWidget::fitPendingText()
 {
     if (!fitPending_)

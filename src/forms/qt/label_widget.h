@@ -11,7 +11,7 @@ namespace forms {
 // click, and its accessible name follows its caption so that a screen reader
 // hears each new text. Measuring loads the font, which a window not shown yet
 // (the About window, at start) need not pay for: a hidden label keeps its
-// fit pending until it shows or its window asks for it before showing.
+// fit pending until its window asks for it, just before it shows.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:
@@ -27,7 +27,6 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "message_text.h"
+#include "window_font.h"
 
 namespace forms {
 
@@ -24,10 +25,7 @@ struct BoxContent {
 
 int screenScaled(int length)
 {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return MulDiv(length, dpi, 96);
+    return MulDiv(length, screenPixelsPerInch(), 96);
 }
 
 HFONT messageFont()
