@@ -1,73 +1,83 @@
 #include "batch_fields.h"
 
-#include <algorithm>
+#include <array>
 
 namespace batch {
 
 namespace {
 
-bool unescape(std::string_view field, std::string &text)
+// Each byte that a field writes as an escape, and the letter that follows the
+// backslash for it.
+struct Escape {
+    char byte;
+    char letter;
+};
+constexpr Escape kEscapes[] = {{'\\', '\\'}, {'\t', 't'}, {'\n', 'n'}, {'\r', 'r'}, {'\0', '0'}};
+
+// The escape letter of every byte, 0 for the bytes that stand for themselves
+// ('0' is the letter of NUL, so 0 is free to mean "none").
+constexpr std::array<char, 256> kLetterOf = [] {
+    std::array<char, 256> letters{};
+    for (const Escape &escape : kEscapes)
+        letters[static_cast<unsigned char>(escape.byte)] = escape.letter;
+    return letters;
+}();
+
+bool byteOfLetter(char letter, char &byte)
 {
-    text.clear();
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        if (field[i] != '\\') {
-            text += field[i];
-            continue;
-        }
-        if (++i == field.size())
-            return false;
-        switch (field[i]) {
-        case '\\': text += '\\'; break;
-        case 't': text += '\t'; break;
-        case 'n': text += '\n'; break;
-        default: return false;
+    for (const Escape &escape : kEscapes) {
+        if (escape.letter == letter) {
+            byte = escape.byte;
+            return true;
         }
     }
-    return true;
+    return false;
 }
 
-// The escape that stands for `c` in a field, or nothing when `c` stands for
-// itself.
-std::string_view escapeOf(char c)
+// `backslash` is where the field's first backslash is; the runs between
+// backslashes are found by memchr and copied whole.
+bool unescape(std::string_view field, std::size_t backslash, std::string &text)
 {
-    switch (c) {
-    case '\\': return "\\\\";
-    case '\t': return "\\t";
-    case '\n': return "\\n";
-    default: return {};
+    text.clear();
+    while (backslash != std::string_view::npos) {
+        text.append(field.substr(0, backslash));
+        char byte;
+        if (backslash + 1 == field.size() || !byteOfLetter(field[backslash + 1], byte))
+            return false;
+        text += byte;
+        field.remove_prefix(backslash + 2);
+        backslash = field.find('\\');
     }
+    text.append(field);
+    return true;
 }
 
 }  // namespace
 
 SplitOutcome LineFields::split(std::string_view line)
 {
-    // One pass finds the first tabs, counts the rest and notes a backslash.
-    std::array<std::size_t, kFieldCount> fieldEnd;
-    std::size_t tabs = 0;
-    bool escaped = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == '\t') {
-            if (tabs < kFieldCount - 1)
-                fieldEnd[tabs] = i;
-            ++tabs;
-        } else if (line[i] == '\\') {
-            escaped = true;
-        }
+    // The tabs come first, found by memchr: a line of the wrong shape is
+    // refused before any field is unescaped, and one of millions of tabs at
+    // its fourth.
+    std::array<std::string_view, kFieldCount> raw;
+    for (std::size_t index = 0; index + 1 < kFieldCount; ++index) {
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos)
+            return SplitOutcome::WrongFieldCount;
+        raw[index] = line.substr(0, tab);
+        line.remove_prefix(tab + 1);
     }
-    if (tabs != kFieldCount - 1)
+    if (line.find('\t') != std::string_view::npos)
         return SplitOutcome::WrongFieldCount;
-    fieldEnd[kFieldCount - 1] = line.size();
+    raw[kFieldCount - 1] = line;
 
-    std::size_t fieldStart = 0;
     for (std::size_t index = 0; index < kFieldCount; ++index) {
-        const std::string_view field = line.substr(fieldStart, fieldEnd[index] - fieldStart);
-        fieldStart = fieldEnd[index] + 1;
-        if (!escaped || field.find('\\') == std::string_view::npos) {
-            fields_[index] = field;
+        const std::size_t backslash = raw[index].find('\\');
+        if (backslash == std::string_view::npos) {
+            fields_[index] = raw[index];
             continue;
         }
-        if (!unescape(field, unescaped_[index]))
+        if (!unescape(raw[index], backslash, unescaped_[index]))
             return SplitOutcome::BadEscape;
         fields_[index] = unescaped_[index];
     }
@@ -78,11 +88,12 @@ void putEscaped(BlockWriter &output, std::string_view text)
 {
     std::size_t runStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const std::string_view escape = escapeOf(text[i]);
-        if (escape.empty())
+        const char letter = kLetterOf[static_cast<unsigned char>(text[i])];
+        if (letter == 0)
             continue;
         output.put(text.substr(runStart, i - runStart));
-        output.put(escape);
+        output.put('\\');
+        output.put(letter);
         runStart = i + 1;
     }
     output.put(text.substr(runStart));

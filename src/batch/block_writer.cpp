@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 #include <unistd.h>
+
+#include "stream_failures.h"
+#include "stream_wait.h"
 
 namespace batch {
 
@@ -30,10 +32,12 @@ void BlockWriter::flush()
         // At most one block, so the count fits the narrower type Windows takes.
         const auto count = static_cast<unsigned>(used_ - written);
         const ssize_t result = ::write(fd_, block_.get() + written, count);
-        if (result < 0 && errno == EINTR)
-            continue;
-        if (result < 0)
-            throw std::system_error(errno, std::generic_category(), "cannot write the output");
+        if (result < 0) {
+            const int error = errno;
+            if (error == EINTR || waitToWrite(fd_, error))
+                continue;
+            throw WriteFailure(error);
+        }
         written += static_cast<std::size_t>(result);
     }
     used_ = 0;

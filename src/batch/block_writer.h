@@ -11,7 +11,7 @@ namespace batch {
 // bytes, so that a run of short lines costs one write() per block instead of
 // one per line. A text longer than the free space is split across blocks, so
 // the writer never holds more than one block whatever the line. A write the
-// system refuses throws std::system_error.
+// system refuses throws WriteFailure.
 class BlockWriter {
 public:
     static constexpr std::size_t kBlockSize = 64 * 1024;

@@ -1,12 +1,12 @@
 // calc-batch: runs Calculate over lines of SEP<TAB>OP<TAB>FIRST<TAB>SECOND
 // read from standard input, one output line per input line, streaming. A
-// malformed line, a failed read or a failed write ends the run with a message
-// on standard error and exit code 2.
+// malformed line, a failed read, a failed write or a lack of memory ends the
+// run with a message on standard error and exit code 2; the answers made
+// before it are written first, unless the write itself failed.
 #include <cstdio>
 #include <new>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <unistd.h>
 
 #include "batch_fields.h"
@@ -15,6 +15,7 @@
 #include "calculation.h"
 #include "fpu_settings.h"
 #include "line_reader.h"
+#include "stream_failures.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ const char *answerLines(batch::LineReader &input, batch::BlockWriter &output, un
         switch (fields.split(*line)) {
         case batch::SplitOutcome::Split: break;
         case batch::SplitOutcome::WrongFieldCount: return "expected four tab-separated fields";
-        case batch::SplitOutcome::BadEscape: return "a backslash must be followed by \\, t or n";
+        case batch::SplitOutcome::BadEscape: return "a backslash must be followed by \\, t, n, r or 0";
         }
         const std::string_view separator = fields[0];
         if (!isSeparator(separator))
@@ -81,26 +82,48 @@ const char *answerLines(batch::LineReader &input, batch::BlockWriter &output, un
     }
 }
 
+// Ends a stopped run: what was answered before goes out first, then why it
+// stopped; `lineNumber` 0 names no line.
+int stopped(batch::BlockWriter &output, const char *why, unsigned long lineNumber)
+{
+    output.flush();
+    if (lineNumber == 0)
+        std::fprintf(stderr, "calc-batch: %s\n", why);
+    else
+        std::fprintf(stderr, "calc-batch: line %lu: %s\n", lineNumber, why);
+    return 2;
+}
+
+// The run's exit code. A failed write propagates: nothing more can go out.
+int answerInput(batch::BlockWriter &output)
+{
+    unsigned long lineNumber = 0;
+    try {
+        batch::LineReader input(STDIN_FILENO, output);
+        if (const char *malformed = answerLines(input, output, lineNumber))
+            return stopped(output, malformed, lineNumber);
+        output.flush();
+        return 0;
+    } catch (const batch::ReadFailure &failure) {
+        return stopped(output, failure.what(), 0);
+    } catch (const std::bad_alloc &) {
+        return stopped(output, "out of memory", lineNumber);
+    }
+}
+
 }  // namespace
 
 int main()
 {
     calc::establishFloatingPointSettings();
     batch::setBinaryStdio();
-    unsigned long lineNumber = 0;
     try {
         batch::BlockWriter output(STDOUT_FILENO);
-        batch::LineReader input(STDIN_FILENO, output);
-        const char *malformed = answerLines(input, output, lineNumber);
-        // What was answered before a malformed line still goes out.
-        output.flush();
-        if (!malformed)
-            return 0;
-        std::fprintf(stderr, "calc-batch: line %lu: %s\n", lineNumber, malformed);
-    } catch (const std::system_error &failure) {
+        return answerInput(output);
+    } catch (const batch::WriteFailure &failure) {
         std::fprintf(stderr, "calc-batch: %s\n", failure.what());
     } catch (const std::bad_alloc &) {
-        std::fprintf(stderr, "calc-batch: line %lu: out of memory\n", lineNumber);
+        std::fprintf(stderr, "calc-batch: out of memory\n");
     }
     return 2;
 }

@@ -5,10 +5,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <system_error>
 #include <unistd.h>
 
 #include "input_ready.h"
+#include "stream_failures.h"
+#include "stream_wait.h"
 
 namespace batch {
 
@@ -78,11 +79,15 @@ void LineReader::readMore()
     if (!inputReady(fd_))
         output_.flush();
     ssize_t result;
-    do {
-        result = ::read(fd_, buffer_.get() + end_, static_cast<unsigned>(std::min(capacity_ - end_, kLargestRead)));
-    } while (result < 0 && errno == EINTR);
-    if (result < 0)
-        throw std::system_error(errno, std::generic_category(), "cannot read the input");
+    while ((result = ::read(fd_, buffer_.get() + end_, static_cast<unsigned>(std::min(capacity_ - end_, kLargestRead)))) < 0) {
+        const int error = errno;
+        if (error == EINTR)
+            continue;
+        // The answers go out before a wait, whatever the readiness check saw.
+        output_.flush();
+        if (!waitToRead(fd_, error))
+            throw ReadFailure(error);
+    }
     end_ += static_cast<std::size_t>(result);
     inputEnded_ = result == 0;
 }

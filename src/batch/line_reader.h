@@ -19,7 +19,7 @@ namespace batch {
 // Whenever the input has nothing ready, the output is flushed before the
 // reader waits, so that a program that writes one line and waits for its
 // answer gets it, while a file or a busy pipe is answered in whole blocks.
-// A read the system refuses throws std::system_error.
+// A read the system refuses throws ReadFailure.
 class LineReader {
 public:
     LineReader(int fd, BlockWriter &flushBeforeWaiting);

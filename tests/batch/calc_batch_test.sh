@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # calc-batch's line format: escapes both ways, comments, bytes that stand for
 # themselves, line ends; the runs it must stop with exit code 2, failed reads
-# and writes among them; bounded memory on a hostile line; output in blocks.
+# and writes among them, and the answers made before they stop; bounded
+# memory on a hostile line; output in blocks.
 #   calc_batch_test.sh CALC_BATCH [sanitized]
 set -u
 batch=$1
@@ -65,17 +66,32 @@ check "results and failures" \
     'ok\t0.3\nok\t0,333333333333333\nEZeroDivide\tFloating point division by zero\nEOverflow\tFloating point overflow\nEInvalidOp\tInvalid floating point operation\n'
 check "comments give no output, a last line needs no newline" \
     '# a comment\n.\tsub\t1\t3' 'ok\t-2\n'
-check "escapes in operands come back escaped in the message" \
-    '.\tadd\t1\\t\\\\\\n\t2\n' "EConvertError\t'1\\\\t\\\\\\\\\\\\n' is not a valid floating point value\n"
-check "carriage return and NUL stand for themselves" \
-    '.\tadd\t1\r\t2\n.\tadd\t1\0002\t2\n' "EConvertError\t'1\r' is not a valid floating point value\nEConvertError\t'1\0002' is not a valid floating point value\n"
+# Each escape read in an operand, and written back in the message that quotes
+# it; a raw CR or NUL inside a field stands for itself and is written as its
+# escape, so that no message holds a CR, a NUL or a line end. Columns:
+# name | operand | as the message quotes it (printf formats).
+while IFS='|' read -r name operand quoted; do
+    check "escapes: $name" ".\tadd\t$operand\t2\n" "EConvertError\t'$quoted' is not a valid floating point value\n"
+done <<'CASES'
+backslash|1\\\\|1\\\\
+tab|1\\t|1\\t
+newline|1\\n|1\\n
+carriage return|1\\r|1\\r
+NUL|1\\0|1\\0
+a NUL before a digit is no octal escape|1\\02|1\\02
+all five in a row|\\\\\\t\\n\\r\\0|\\\\\\t\\n\\r\\0
+a raw CR|1\r2|1\\r2
+a raw NUL|1\0002|1\\02
+CASES
+check "an operand ending in CR, before a CR LF line end" \
+    '.\tadd\t2\t1\\r\r\n' "EConvertError\t'1\\\\r' is not a valid floating point value\n"
 check "an empty operand" '.\tadd\t\t2\n' "EConvertError\t'' is not a valid floating point value\n"
 check "CR LF ends a line as LF does" \
     '# a comment\r\n.\tadd\t1\t2\r\n,\tdiv\t1\t4\r\n.\tsub\t1\t3\r\n' 'ok\t3\nok\t0,25\nok\t-2\n'
 check "only one CR belongs to the line end" \
-    '.\tadd\t1\t2\r\r\n' "EConvertError\t'2\r' is not a valid floating point value\n"
+    '.\tadd\t1\t2\r\r\n' "EConvertError\t'2\\\\r' is not a valid floating point value\n"
 check "a CR without LF at the end of the input stands for itself" \
-    '.\tadd\t1\t2\r' "EConvertError\t'2\r' is not a valid floating point value\n"
+    '.\tadd\t1\t2\r' "EConvertError\t'2\\\\r' is not a valid floating point value\n"
 # Lines that fill a read exactly, or pass it by one, with and without a line
 # end at the end of the input.
 for length in 65535 65536 65537 131072 262145; do
@@ -115,6 +131,19 @@ check_failure "a line of tabs in bounded memory" "line 1: expected four tab-sepa
     'limited 96 "$batch" <"$scratch/tabs"'
 check_failure "a line larger than the memory allowed" "line 1: out of memory" \
     'limited 24 "$batch" <"$scratch/tabs"'
+# What was answered before the run ran out of memory goes out before the
+# message: it once stayed in the output block, since a file is always ready.
+{ many_lines 1000; printf '.\tadd\t1\t'; head -c $((32 << 20)) /dev/zero | tr '\0' 0; echo; many_lines 10; } \
+    >"$scratch/long_line_among_lines"
+check_failure "out of memory after 1,000 lines" "line 1001: out of memory" \
+    'limited 24 "$batch" <"$scratch/long_line_among_lines" >"$scratch/answers"'
+seq 2 1001 | sed 's/^/ok\t/' | cmp -s - "$scratch/answers" || fail "the answers made before the run ran out of memory"
+
+# A reader that closes the output ends the run by SIGPIPE, silently, as it
+# ends any Unix tool.
+many_lines 100000 | "$batch" 2>"$scratch/errors" | head -c 1 >/dev/null
+status=${PIPESTATUS[1]}
+[ "$status" = 141 ] && [ ! -s "$scratch/errors" ] || fail "a closed pipe: exit $status, stderr: $(cat "$scratch/errors")"
 
 # Short lines from a file go out in 64 KiB blocks, not one write() per line.
 many_lines 100000 >"$scratch/lines"

@@ -30,7 +30,7 @@ REJECTED = [
 # Bytes that a Windows text mode reads or writes differently, others that
 # stand for themselves (the surrogates are single bytes that are no UTF-8),
 # and escapes.
-ODD_BYTES = ["\r", "\x1a", "\x00", "\x7f", "\udcff", "\udc80", "é", "\\t", "\\n", "\\\\"]
+ODD_BYTES = ["\r", "\x1a", "\x00", "\x7f", "\udcff", "\udc80", "é", "\\t", "\\n", "\\r", "\\0", "\\\\"]
 
 
 def digits(rng, count, leading_zero_allowed=False):

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace batch {
+
+// A read or a write of the data streams that the system refused, with the
+// run's message for it. The two are kept apart because the answers made so
+// far can still go out after a failed read, but not after a failed write.
+class ReadFailure : public std::runtime_error {
+public:
+    // `error` as errno gave it.
+    explicit ReadFailure(int error);
+};
+
+class WriteFailure : public std::runtime_error {
+public:
+    // `error` as errno gave it, for the write that has just failed.
+    explicit WriteFailure(int error);
+};
+
+}  // namespace batch
