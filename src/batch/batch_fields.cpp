@@ -1,6 +1,11 @@
 #include "batch_fields.h"
 
 #include <array>
+#include <bit>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace batch {
 
@@ -22,6 +27,29 @@ constexpr std::array<char, 256> kLetterOf = [] {
         letters[static_cast<unsigned char>(escape.byte)] = escape.letter;
     return letters;
 }();
+
+// Where the first byte from `from` on that takes an escape is, or the size
+// of `text`: sixteen bytes at a time, since a message may quote an operand of
+// megabytes that holds none.
+std::size_t findEscaped(std::string_view text, std::size_t from)
+{
+#ifdef __SSE2__
+    __m128i bytes[std::size(kEscapes)];
+    for (std::size_t i = 0; i < std::size(kEscapes); ++i)
+        bytes[i] = _mm_set1_epi8(kEscapes[i].byte);
+    for (; from + sizeof(__m128i) <= text.size(); from += sizeof(__m128i)) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + from));
+        __m128i hits = _mm_setzero_si128();
+        for (const __m128i &byte : bytes)
+            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, byte));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
+            return from + static_cast<std::size_t>(std::countr_zero(mask));
+    }
+#endif
+    while (from < text.size() && kLetterOf[static_cast<unsigned char>(text[from])] == 0)
+        ++from;
+    return from;
+}
 
 bool byteOfLetter(char letter, char &byte)
 {
@@ -87,13 +115,10 @@ SplitOutcome LineFields::split(std::string_view line)
 void putEscaped(BlockWriter &output, std::string_view text)
 {
     std::size_t runStart = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char letter = kLetterOf[static_cast<unsigned char>(text[i])];
-        if (letter == 0)
-            continue;
+    for (std::size_t i = findEscaped(text, 0); i < text.size(); i = findEscaped(text, runStart)) {
         output.put(text.substr(runStart, i - runStart));
         output.put('\\');
-        output.put(letter);
+        output.put(kLetterOf[static_cast<unsigned char>(text[i])]);
         runStart = i + 1;
     }
     output.put(text.substr(runStart));
