@@ -9,8 +9,8 @@ namespace batch {
 
 #ifdef _WIN32
 
-// The Windows C run time has no non-blocking descriptors: its reads and
-// writes wait, and EAGAIN never means "not yet".
+// The Windows C run time has no non-blocking mode for its descriptors: a
+// read or a write waits, and an EAGAIN is a failure like any other.
 bool waitToRead(int, int) { return false; }
 bool waitToWrite(int, int) { return false; }
 
