@@ -1,6 +1,7 @@
 // The scroll bars of both windows under Wine: they come exactly where the
-// controls do not fit the client area, whatever size the window had before.
-// The suite runs at 96 and 144 pixels per inch, where
+// controls do not fit the client area, whatever size the window had before;
+// and a window opens showing its top-left corner, wherever the control that
+// takes the focus stands. The suite runs at 96 and 144 pixels per inch, where
 // the stored sizes are too small for the scaled controls.
 
 #include <algorithm>
@@ -60,6 +61,13 @@ bool samePlaces(const std::vector<RECT> &left, const std::vector<RECT> &right)
 {
     return std::equal(left.begin(), left.end(), right.begin(), right.end(),
                       [](const RECT &a, const RECT &b) { return EqualRect(&a, &b) != 0; });
+}
+
+// A form learns of a focus move once the loop has handled a message.
+void handleAMessage()
+{
+    PostMessageW(form1(), WM_NULL, 0, 0);
+    pumpMessages();
 }
 
 void scrollToTheEnd(HWND form)
@@ -180,6 +188,43 @@ TEST_F(CalculatorWindows, TheAboutWindowShowsScrollBarsExactlyWhereTheControlsDo
         expectTheStartsBarsBackAtTheStoredSize(form2());
         expectBarsExactlyWhereTheControlsDoNotFit(form2());
     });
+}
+
+// The About window opens with its text in view, its first lines at the
+// top-left corner, though its button takes the focus; so again after the
+// user had scrolled it to the end before closing it.
+TEST_F(CalculatorWindows, TheAboutWindowOpensShowingItsTopLeftWithTheFocusOnItsButton)
+{
+    for (const char *showing : {"first", "second"}) {
+        SCOPED_TRACE(std::string(showing) + " showing");
+        whileTheAboutWindowIsShown([] {
+            EXPECT_EQ(GetFocus(), handleOf(Form2->BitBtn1));
+            EXPECT_EQ(scrollPositions(form2()).x, 0);
+            EXPECT_EQ(scrollPositions(form2()).y, 0);
+            const RECT text = placeInForm(handleOf(Form2->Label1));
+            EXPECT_EQ(text.left, 0);
+            EXPECT_EQ(text.top, 0);
+            scrollToTheEnd(form2());
+        });
+    }
+}
+
+// The focus that the main window gives back when it is active again (here
+// after the About window) is no move of the user's: the window stays
+// scrolled as the user left it.
+TEST_F(CalculatorWindows, TheFocusGivenBackOnActivationScrollsNothing)
+{
+    resizeWindow(form1(), kCramped.cx, kCramped.cy);
+    SetFocus(handleOf(Form1->Button2));
+    handleAMessage();
+    ASSERT_GT(scrollPositions(form1()).x, 0);  // Button2 stands at the right
+    SendMessageW(form1(), WM_HSCROLL, SB_TOP, 0);
+    SendMessageW(form1(), WM_VSCROLL, SB_TOP, 0);
+    whileTheAboutWindowIsShown([] {});
+    handleAMessage();
+    EXPECT_EQ(GetFocus(), handleOf(Form1->Button2));
+    EXPECT_EQ(scrollPositions(form1()).x, 0);
+    EXPECT_EQ(scrollPositions(form1()).y, 0);
 }
 
 }  // namespace
