@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include <QBitmap>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <cstring>
 #include <link.h>
@@ -52,6 +54,7 @@ private slots:
     void buttonAndKeysDoNothing();
     void mainWindowTakesNoInputMeanwhile();
     void comesBackWhereAndAsItWasLeft();
+    void opensShowingItsTopLeftHoweverItWasLeftScrolled();
     void applicationIconHasItsMask();
 
 private:
@@ -164,6 +167,29 @@ void TestAboutWindow::comesBackWhereAndAsItWasLeft()
     showAbout([first] {
         QCOMPARE(Form2, first);
         QCOMPARE(Form2->peer()->geometry(), QRect(100, 90, 350, 400));
+    });
+}
+
+// Made smaller than its controls (as a desktop's scale that enlarges the
+// fonts alone makes it) and left scrolled to the end, the window opens again
+// with its text in view, though its button takes the focus.
+void TestAboutWindow::opensShowingItsTopLeftHoweverItWasLeftScrolled()
+{
+    const auto scrollArea = [] { return qobject_cast<QScrollArea *>(Form2->peer()->centralWidget()); };
+    showAbout([scrollArea] {
+        Form2->peer()->resize(150, 150);
+        QScrollArea *area = scrollArea();
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0 && area->horizontalScrollBar()->maximum() > 0);
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    });
+    showAbout([scrollArea] {
+        QScrollArea *area = scrollArea();
+        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1->peer());
+        QVERIFY(area->verticalScrollBar()->maximum() > 0 && area->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(area->horizontalScrollBar()->value(), 0);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        QCOMPARE(Form2->Label1->peer()->mapTo(area->viewport(), QPoint(0, 0)), QPoint(0, 0));
     });
 }
 

@@ -1,7 +1,8 @@
 // The main window from the keyboard alone: the menu bar by F10 and by a lone
 // Alt, every menu command through it, Enter on a focused button, Alt with a
-// key in a field, Enter and Esc in a field, and the context-menu key while
-// the client area is scrolled. The whole run uses a style that switches the
+// key in a field, Enter and Esc in a field, the context-menu key while
+// the client area is scrolled, and the control that a key (or a click) gives
+// the focus coming into view. The whole run uses a style that switches the
 // menu bar's keyboard mode off, as some desktop styles do.
 #include <QtTest>
 
@@ -93,6 +94,8 @@ private slots:
     void altWithAKeyTypesNothing();
     void contextMenuKeyOnAScrolledClientArea_data();
     void contextMenuKeyOnAScrolledClientArea();
+    void theControlTheUserFocusesComesIntoView_data();
+    void theControlTheUserFocusesComesIntoView();
 
 private:
     testing_support::CalculatorFixture windows;
@@ -349,6 +352,41 @@ void TestKeyboard::contextMenuKeyOnAScrolledClientArea()
     QCOMPARE(Form1->PopupMenu1->peer()->pos(), Form1->peer()->clientArea()->mapToGlobal(scrolled));
     QVERIFY(Form1->peer()->geometry().contains(Form1->PopupMenu1->peer()->pos()));
     Form1->PopupMenu1->peer()->hide();
+}
+
+void TestKeyboard::theControlTheUserFocusesComesIntoView_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");  // 0: a click on the control reached, near its left edge
+    QTest::addColumn<QString>("to");
+    QTest::newRow("Tab") << "Button1" << int(Qt::Key_Tab) << "RadioButton1";
+    QTest::newRow("Shift+Tab") << "ComboBox1" << int(Qt::Key_Backtab) << "ListBox1";
+    QTest::newRow("Down in the radio group") << "RadioButton1" << int(Qt::Key_Down) << "RadioButton2";
+    QTest::newRow("a click on a radio button partly in view") << "Edit1" << 0 << "RadioButton3";
+}
+
+// In a window too small for its controls, but large enough for any one of
+// them, the control that the user gives the focus comes wholly into view.
+void TestKeyboard::theControlTheUserFocusesComesIntoView()
+{
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Form1->peer()->resize(250, 170);
+    auto *scrollArea = qobject_cast<QScrollArea *>(Form1->peer()->centralWidget());
+    QTRY_VERIFY(scrollArea->horizontalScrollBar()->maximum() > 0 && scrollArea->verticalScrollBar()->maximum() > 0);
+    control(from)->setFocus();
+    scrollArea->horizontalScrollBar()->setValue(0);
+    scrollArea->verticalScrollBar()->setValue(0);
+    QWidget *reached = control(to);
+    if (key == 0)
+        QTest::mouseClick(reached, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    else
+        QTest::keyClick(control(from), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), reached);
+    const QRect shown(reached->mapTo(scrollArea->viewport(), QPoint(0, 0)), reached->size());
+    QVERIFY2(scrollArea->viewport()->rect().contains(shown),
+             qPrintable(QStringLiteral("%1 at %2,%3").arg(to).arg(shown.x()).arg(shown.y())));
 }
 
 CALCULATOR_TEST_MAIN(TestKeyboard)

@@ -99,6 +99,16 @@ std::vector<std::wstring> listLines(HWND list)
     return lines;
 }
 
+bool hasStyle(HWND window, LONG style)
+{
+    return (GetWindowLongW(window, GWL_STYLE) & style) != 0;
+}
+
+void resizeWindow(HWND window, int width, int height)
+{
+    SetWindowPos(window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 RECT placeInForm(HWND control)
 {
     RECT place;

@@ -53,6 +53,9 @@ void enterOperands(const std::wstring &first, const std::wstring &second);
 void chooseOperation(int operation);
 
 std::vector<std::wstring> listLines(HWND list);
+bool hasStyle(HWND window, LONG style);
+// Gives a window a new outer size, keeping its place.
+void resizeWindow(HWND window, int width, int height);
 // Where a control stands in its window's client area, unscrolled.
 RECT placeInForm(HWND control);
 

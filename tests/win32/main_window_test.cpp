@@ -15,11 +15,6 @@
 
 namespace {
 
-bool hasStyle(HWND window, LONG style)
-{
-    return (GetWindowLongW(window, GWL_STYLE) & style) != 0;
-}
-
 int scaled(int stored)
 {
     return static_cast<int>(std::lround(stored * Form1->peer()->scale()));
@@ -89,11 +84,6 @@ std::vector<std::pair<HWND, Edges>> controlPlaces()
     return places;
 }
 
-void resizeForm1(int width, int height)
-{
-    SetWindowPos(form1(), nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 // Nothing is anchored: a larger window leaves every control where it was, a
 // smaller one brings up the scroll bars, and once the controls fit again
 // they go, the controls back at their places whatever was scrolled.
@@ -121,12 +111,12 @@ TEST_F(CalculatorWindows, ResizingMovesNoControlAndTheScrollBarsFollowTheClientA
             SendMessageW(form1(), WM_VSCROLL, SB_BOTTOM, 0);
             ASSERT_NE(controlPlaces(), stored);
         }
-        resizeForm1(width, height);
+        resizeWindow(form1(), width, height);
         EXPECT_EQ(hasStyle(form1(), WS_HSCROLL), scrollBars);
         EXPECT_EQ(hasStyle(form1(), WS_VSCROLL), scrollBars);
         EXPECT_EQ(controlPlaces(), stored);
     }
-    resizeForm1(500, 292);
+    resizeWindow(form1(), 500, 292);
     EXPECT_EQ(hasStyle(form1(), WS_HSCROLL), horizontalAtStart);
     EXPECT_EQ(hasStyle(form1(), WS_VSCROLL), verticalAtStart);
     EXPECT_EQ(controlPlaces(), stored);
@@ -136,7 +126,7 @@ TEST_F(CalculatorWindows, ResizingMovesNoControlAndTheScrollBarsFollowTheClientA
 // short again, the scroll bar goes.
 TEST_F(CalculatorWindows, ALabelGrowingPastTheClientAreaBringsUpTheScrollBar)
 {
-    resizeForm1(1000, 720);
+    resizeWindow(form1(), 1000, 720);
     ASSERT_FALSE(hasStyle(form1(), WS_HSCROLL));
     Form1->Label1->setCaption(std::string(300, 'W'));
     EXPECT_TRUE(hasStyle(form1(), WS_HSCROLL));
@@ -407,7 +397,7 @@ TEST_F(CalculatorWindows, TheFocusedControlComesIntoViewAndTheWheelScrolls)
 {
     // Small enough to scroll both ways, large enough for every control.
     const double scale = Form1->peer()->scale();
-    resizeForm1(static_cast<int>(220 * scale), static_cast<int>(200 * scale));
+    resizeWindow(form1(), static_cast<int>(220 * scale), static_cast<int>(200 * scale));
     RECT client;
     GetClientRect(form1(), &client);
     SetFocus(handleOf(Form1->Edit1));
@@ -443,7 +433,7 @@ TEST_F(CalculatorWindows, TheFocusedControlComesIntoViewAndTheWheelScrolls)
             turnWheel(focus, WHEEL_DELTA / 4);
         EXPECT_EQ(GetScrollPos(form1(), SB_VERT), 0);
     }
-    resizeForm1(500, 292);
+    resizeWindow(form1(), 500, 292);
 }
 
 // Enter presses the push button that has the focus, whether a click or Tab

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # The packages for Windows users, made afresh with CPack: the ZIP holds
-# exactly the program, its license and its README; the installer asks for no
-# administrator rights, installs silently under Wine into the user's own
-# programs folder with an uninstaller, a Start-menu entry and an entry among
-# the user's installed programs, and its uninstaller removes them all again.
-# Under Wine in a prefix of the test's own.
-#   packages_test.sh BUILD_DIR VERSION
+# exactly the program (as Vychislon.exe, whose title reads "Vychislon"), its
+# license and its README; the installer asks for no administrator rights and
+# keeps one installation at a time. Under Wine, in a prefix of the test's
+# own, silently: installed into the user's own programs folder with an
+# uninstaller, a Start-menu entry and an entry among the user's installed
+# programs; installed again there, over itself; installed into another
+# folder, which removes the first copy; a copy that an earlier installer
+# left complete elsewhere is uninstalled and leaves the entries to the
+# installed one; and the installed one's uninstaller removes everything.
+#   packages_test.sh BUILD_DIR VERSION INSTALLATION_STATE_EXE
 set -euo pipefail
 build=$1
 version=$2
+installation_state=$3
 wine_run=$(cd "$(dirname "$0")/../support" && pwd)/wine_run.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-packages.XXXXXX")
 prefix=$work/prefix
@@ -22,9 +27,9 @@ zip=$work/packages/vychislon-$version-win64.zip
 installer=$work/packages/vychislon-$version-win64.exe
 
 listing=$(unzip -Z1 "$zip" | sort)
-expected=$(printf '%s\n' LICENSE.txt README.txt vychislon.exe)
+expected=$(printf '%s\n' LICENSE.txt README.txt Vychislon.exe)
 if [ "$listing" = "$expected" ]; then
-    ok "the ZIP holds exactly vychislon.exe, LICENSE.txt and README.txt"
+    ok "the ZIP holds exactly Vychislon.exe, LICENSE.txt and README.txt"
 else
     fail "the ZIP holds:"$'\n'"$listing"
 fi
@@ -44,31 +49,73 @@ home=
 for user in "${users[@]}"; do
     [ "$(basename "$user")" = Public ] || home=$user
 done
-programs=$home/AppData/Local/Programs/Vychislon
-shortcut="$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Вычислон.lnk"
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vychislon'
-installed_parts=("$programs/vychislon.exe" "$programs/Uninstall.exe" "$programs/LICENSE.txt" "$programs/README.txt"
-    "$shortcut")
+# Each installation's folder, as Windows and as Linux name it.
+first='C:\users\'"$(basename "$home")"'\AppData\Local\Programs\Vychislon'
+second='C:\Мои программы\Вычислон тест'
+left_over='C:\Старая копия'
+linux_path() { local path=${1//\\//}; echo "$prefix/drive_c${path#C:}"; }
+shortcut='C:\users\'"$(basename "$home")"'\AppData\Roaming\Microsoft\Windows\Start Menu\Programs\Вычислон.lnk'
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Vychislon'
+files=(Vychislon.exe Uninstall.exe LICENSE.txt README.txt)
+
+# Where the Start-menu entry and the uninstall key point: "FOLDER FOLDER",
+# each "-" when it is missing.
+entries() {
+    local state
+    state=$("$wine_run" "$installation_state" "$shortcut" "$uninstall_key") || return
+    local target=${state%%$'\n'*} location=${state#*$'\n'}
+    target=${target%\\Vychislon.exe}
+    echo "${target:--} ${location:--}"
+}
+expect_entries() {  # folder|-  what
+    if [ "$(entries)" = "$1 $1" ]; then ok "$2"; else fail "$2: the entry and the key point at $(entries)"; fi
+}
+expect_installed() {  # folder what
+    local missing=
+    for file in "${files[@]}"; do
+        [ -f "$(linux_path "$1")/$file" ] || missing+=" $file"
+    done
+    [ -z "$missing" ] && ok "$2" || fail "$2: missing$missing"
+}
+expect_gone() {  # folder what
+    [ -e "$(linux_path "$1")" ] && fail "$2: left $(ls -A "$(linux_path "$1")")" || ok "$2"
+}
+# The uninstaller runs from a copy of itself in the temporary folder, which
+# removes the files after the started one has ended: wait for the folder to
+# go, 60 seconds at most.
+uninstall() {  # folder
+    "$wine_run" "$1\\Uninstall.exe" /S
+    for _ in $(seq 600); do
+        [ -e "$(linux_path "$1")" ] || break
+        sleep 0.1
+    done
+}
 
 "$wine_run" "$installer" /S
-for part in "${installed_parts[@]}"; do
-    [ -f "$part" ] && ok "installed: ${part#"$home"/}" || fail "not installed: ${part#"$home"/}"
-done
-"$wine_run" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 &&
-    ok "listed among the user's installed programs" || fail "no entry among the user's installed programs"
+expect_installed "$first" "installed into the user's programs folder"
+expect_entries "$first" "the Start-menu entry and the installed programs' entry point at it"
 
-# The uninstaller runs from a copy of itself in the temporary folder, which
-# removes the files after the started one has ended: wait for them to go,
-# 60 seconds at most.
-"$wine_run" "$programs/Uninstall.exe" /S
-for _ in $(seq 600); do
-    [ -e "$programs" ] || [ -e "$shortcut" ] || break
-    sleep 0.1
-done
-for part in "${installed_parts[@]}" "$programs"; do
-    [ -e "$part" ] && fail "left after uninstalling: ${part#"$home"/}" || ok "removed: ${part#"$home"/}"
-done
-"$wine_run" reg query "$uninstall_key" >/dev/null 2>&1 &&
-    fail "still listed among the user's installed programs" || ok "no longer listed among the user's installed programs"
+"$wine_run" "$installer" /S
+expect_installed "$first" "installed again over itself"
+expect_entries "$first" "the entries point at it still"
+
+# The folder is the last argument, unquoted though it holds blanks: the
+# command line goes through cmd as it stands.
+"$wine_run" cmd /c "Z:${installer//\//\\} /S /D=$second"
+expect_installed "$second" "installed into another folder"
+expect_gone "$first" "the first copy was removed first"
+expect_entries "$second" "the entries point at the second folder"
+
+# A copy complete with its own uninstaller, as an installer that removed
+# nothing before left it: its uninstaller removes it alone.
+cp -r "$(linux_path "$second")" "$(linux_path "$left_over")"
+uninstall "$left_over"
+expect_gone "$left_over" "the left-over copy's uninstaller removed it"
+expect_installed "$second" "the installed copy stays"
+expect_entries "$second" "the entries still point at the installed copy"
+
+uninstall "$second"
+expect_gone "$second" "its own uninstaller removed the installed copy"
+expect_entries - "the Start-menu entry and the installed programs' entry are gone"
 
 [ "$failures" -eq 0 ]

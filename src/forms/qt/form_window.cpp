@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -130,6 +131,10 @@ int FormWindow::showModal()
         winId();
         windowHandle()->setTransientParent(main->windowHandle());
     }
+    // It opens showing its top-left, however the user left it scrolled.
+    auto *scrollArea = static_cast<QScrollArea *>(centralWidget());
+    scrollArea->horizontalScrollBar()->setValue(0);
+    scrollArea->verticalScrollBar()->setValue(0);
     show();
     raise();
     activateWindow();
@@ -215,6 +220,16 @@ bool FormWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
         if (watched != clientArea_)
             updateClientExtent();
+    } else if (event->type() == QEvent::FocusIn && watched != clientArea_) {
+        // A control that the user gives the focus comes into view, as the
+        // scroll area itself does only for Tab: the arrows in the radio group
+        // come as Tab too, and the mouse and shortcuts. The focus that the
+        // window's activation, a closed menu or the program gives leaves it
+        // scrolled as it is, at its top-left when it opens.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
+            reason == Qt::ShortcutFocusReason)
+            static_cast<QScrollArea *>(centralWidget())->ensureWidgetVisible(static_cast<QWidget *>(watched));
     } else if (event->type() == QEvent::ContextMenu && watched == clientArea_ && contextMenu_) {
         // Requests reach the client area from every control that has no menu
         // of its own; the text fields accept theirs on the way.

@@ -23,7 +23,7 @@ struct Extent {
 void FormWindow::updateScrollBars()
 {
     // The bars' own changes of the client area come back here as WM_SIZE;
-    // the loop below takes them.
+    // the decision below has taken them into account.
     if (updatingScrollBars_)
         return;
     updatingScrollBars_ = true;
@@ -35,6 +35,21 @@ void FormWindow::updateScrollBars()
         extent.width = std::max(extent.width, static_cast<int>(place.right + scrolled_.x));
         extent.height = std::max(extent.height, static_cast<int>(place.bottom + scrolled_.y));
     }
+    // The bars are decided from the client area without them, so that none
+    // is left at a size where the controls fit: a bar needed there takes room
+    // from the other direction, which may then need its bar too.
+    RECT client;
+    GetClientRect(handle_, &client);
+    const int barWidth = GetSystemMetrics(SM_CXVSCROLL);
+    const int barHeight = GetSystemMetrics(SM_CYHSCROLL);
+    const LONG style = GetWindowLongW(handle_, GWL_STYLE);
+    const int width = static_cast<int>(client.right) + (style & WS_VSCROLL ? barWidth : 0);
+    const int height = static_cast<int>(client.bottom) + (style & WS_HSCROLL ? barHeight : 0);
+    bool horizontal = extent.width > width;
+    bool vertical = extent.height > height;
+    horizontal = horizontal || (vertical && extent.width > width - barWidth);
+    vertical = vertical || (horizontal && extent.height > height - barHeight);
+    // A page as large as the range hides its bar.
     const auto setBar = [this](int bar, int range, int page) {
         SCROLLINFO info{};
         info.cbSize = sizeof info;
@@ -44,20 +59,8 @@ void FormWindow::updateScrollBars()
         info.nPage = static_cast<UINT>(std::max(page, 0));
         SetScrollInfo(handle_, bar, &info, TRUE);
     };
-    // A bar that comes or goes changes the client area, and so the other
-    // bar's page: each page is taken from the client area as it is then,
-    // until neither changes it.
-    RECT client{};
-    RECT before{};
-    for (int pass = 0; pass < 3; ++pass) {
-        GetClientRect(handle_, &before);
-        setBar(SB_HORZ, extent.width, static_cast<int>(before.right));
-        GetClientRect(handle_, &client);
-        setBar(SB_VERT, extent.height, static_cast<int>(client.bottom));
-        GetClientRect(handle_, &client);
-        if (EqualRect(&client, &before))
-            break;
-    }
+    setBar(SB_HORZ, extent.width, horizontal ? width - (vertical ? barWidth : 0) : extent.width);
+    setBar(SB_VERT, extent.height, vertical ? height - (horizontal ? barHeight : 0) : extent.height);
     // A larger client area may have clamped the position.
     scroll(SB_HORZ, SB_ENDSCROLL);
     scroll(SB_VERT, SB_ENDSCROLL);

@@ -1,6 +1,7 @@
 #include "form_window.h"
 
 #include <exception>
+#include <utility>
 #include <windowsx.h>
 
 #include "disabled_windows.h"
@@ -100,6 +101,11 @@ int FormWindow::showModal()
     {
         const DisabledWindows others(handle_);
         ShowWindow(handle_, SW_SHOW);
+        // It opens showing its top-left, however the user left it scrolled:
+        // scrolled now, before it is painted, since a hidden window's
+        // controls do not move with it.
+        scrollTo(SB_HORZ, 0);
+        scrollTo(SB_VERT, 0);
         SetForegroundWindow(handle_);
         MSG message;
         while (modalResult_ == 0) {
@@ -194,7 +200,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
         scrollByWheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return 0;
     case kFocusTakenMessage:
-        scrollIntoView(reinterpret_cast<HWND>(wParam));
+        // The focus that an activation gave is no move of the user's: the
+        // window stays scrolled as it was, at its top-left when it opens.
+        if (HWND control = reinterpret_cast<HWND>(wParam), given = std::exchange(focusGivenByActivation_, nullptr);
+            control != given && !IsChild(control, given))
+            scrollIntoView(control);
         return 0;
     case WM_CLOSE:
         close();
@@ -253,7 +263,8 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             if (focus && IsChild(handle_, focus))
                 lastFocus_ = focus;
         } else {
-            SetFocus(lastFocus_ ? lastFocus_ : GetNextDlgTabItem(handle_, nullptr, FALSE));
+            focusGivenByActivation_ = lastFocus_ ? lastFocus_ : GetNextDlgTabItem(handle_, nullptr, FALSE);
+            SetFocus(focusGivenByActivation_);
         }
         return 0;
     case WM_NEXTDLGCTL:

@@ -74,6 +74,7 @@ private:
     std::map<HWND, ControlPeer *> controlPeers_;
     HMENU contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
+    HWND focusGivenByActivation_ = nullptr;  // until the loop notes the focus
     POINT scrolled_{0, 0};
     int wheelRemainder_ = 0;  // of a wheel turned by less than a notch
     bool updatingScrollBars_ = false;
