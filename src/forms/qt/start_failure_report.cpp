@@ -90,7 +90,8 @@ std::string systemRefusal(const QStringList &qtSaid)
     if (probe < 0)
         return std::strerror(errno);
     ::close(probe);
-    for (const int refusal : {EMFILE, ENFILE, ENOMEM}) {
+    // The process's limit and the system's whole table.
+    for (const int refusal : {EMFILE, ENFILE}) {
         const QString words = QString::fromLocal8Bit(std::strerror(refusal));
         for (const QString &said : qtSaid)
             if (said.contains(words))
