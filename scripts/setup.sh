@@ -11,6 +11,8 @@ packages=(
     g++ cmake ninja-build pkg-config
     # the calculator's toolkit
     qt6-base-dev libgl-dev libfontconfig-dev
+    # its platform plugin for a Wayland desktop without XWayland
+    qt6-wayland
     # tests, benchmarks, fuzzing and sanitizers
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev llvm-14 locales

@@ -4,10 +4,12 @@ appears with its caption, WM_CLASS carries the application title, and it
 ends with exit code 0 when closed as a window manager closes windows (a
 WM_DELETE_WINDOW message), by "Выход" in its context menu, and on SIGTERM.
 The error box's caption is the title formed from any file name; Qt's own
-command-line options change nothing; without a display the program says so
-in one line and ends with 1. Run by Debian's python3, which has
+command-line options change nothing; when it cannot start (no display
+named, the display gone, no Wayland plugin, too few descriptors) one line
+names the cause and it ends with 1. Run by Debian's python3, which has
 python3-xlib."""
 import os
+import resource
 import shutil
 import signal
 import subprocess
@@ -21,6 +23,10 @@ from calculator_windows import caption, open_error_box, open_popup  # noqa: E402
 from checks import Checks  # noqa: E402
 from private_display import private_display  # noqa: E402
 from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, wait_for  # noqa: E402
+
+# Where Qt's plugins are installed, as Qt's own tool says.
+QT_PLUGINS = subprocess.run(["/usr/lib/qt6/bin/qtpaths6", "--query", "QT_INSTALL_PLUGINS"],
+                            capture_output=True, text=True, check=True).stdout.strip()
 
 
 def exit_by_context_menu(conn, window):
@@ -125,24 +131,66 @@ def command_line_changes_nothing(checks, program, display_name, folder):
     run_case(checks, program, display_name, "vychislon", "close", arguments=arguments)
 
 
-def no_display(checks, program):
-    """With no display to open: one line on the standard error, exit code 1."""
+def copy_without_wayland_plugin(program, folder):
+    """A copy of the program that finds Qt's platform plugins in a folder of
+    its own (its qt.conf says so), which holds X11's alone: a machine
+    without qt6-wayland."""
+    plugins = os.path.join(folder, "plugins-without-wayland")
+    os.makedirs(os.path.join(plugins, "platforms"))
+    xcb = os.path.join(QT_PLUGINS, "platforms", "libqxcb.so")
+    os.symlink(xcb, os.path.join(plugins, "platforms", "libqxcb.so"))
+    copy_folder = os.path.join(folder, "without-wayland")
+    os.mkdir(copy_folder)
+    copy = os.path.join(copy_folder, os.path.basename(program))
+    shutil.copy(program, copy)
+    with open(os.path.join(copy_folder, "qt.conf"), "w") as out:
+        out.write(f"[Paths]\nPrefix=/usr\nPlugins={plugins}\n")
+    return copy
+
+
+def start_failures(checks, program, display_name, folder, sanitized):
+    """Each cause of a failed start in one line of its own on the standard
+    error, and exit code 1."""
     base = {key: value for key, value in os.environ.items()
             if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     dead = next(number for number in range(99, 999) if not os.path.exists(f"/tmp/.X11-unix/X{number}"))
-    for name, settings in (("no display named", {}),
-                           ("a dead DISPLAY", {"DISPLAY": f":{dead}"}),
-                           ("a WAYLAND_DISPLAY without compositor", {"WAYLAND_DISPLAY": "wayland-9"})):
-        result = subprocess.run([program], env=dict(base, **settings),
+    assert not os.path.exists(os.path.join(base["XDG_RUNTIME_DIR"], "wayland-9"))
+    wayland_plugin = os.path.join(QT_PLUGINS, "platforms", "libqwayland-generic.so")
+    checks.check(os.path.exists(wayland_plugin), "Qt's Wayland plugin is installed (scripts/setup.sh installs qt6-wayland)")
+    hint = "; start it in a desktop session, or on a machine without one under xvfb-run"
+    without_wayland = copy_without_wayland_plugin(program, folder)
+    cases = [
+        ("no display named", program, {}, None,
+         "no display is named (neither DISPLAY nor WAYLAND_DISPLAY is set)" + hint),
+        ("a dead DISPLAY", program, {"DISPLAY": f":{dead}"}, None,
+         f"the display could not be reached (DISPLAY=:{dead})" + hint),
+        ("a WAYLAND_DISPLAY without compositor", program, {"WAYLAND_DISPLAY": "wayland-9"}, None,
+         "the display could not be reached (WAYLAND_DISPLAY=wayland-9)" + hint),
+        ("a WAYLAND_DISPLAY without Qt's Wayland plugin", without_wayland, {"WAYLAND_DISPLAY": "wayland-9"}, None,
+         "no Qt platform plugin for Wayland is installed (WAYLAND_DISPLAY=wayland-9); the package qt6-wayland brings it"),
+        ("Wayland asked for without Qt's Wayland plugin", without_wayland, {"QT_QPA_PLATFORM": "wayland", "DISPLAY": display_name}, None,
+         "no Qt platform plugin for Wayland is installed (QT_QPA_PLATFORM=wayland); the package qt6-wayland brings it"),
+        # Qt cannot open its plugins' files.
+        ("six open files at most, on a working display", program, {"DISPLAY": display_name}, 6,
+         "the toolkit could not start: Too many open files"),
+    ]
+    for name, started, settings, open_files, expected in cases:
+        if open_files and sanitized:
+            # The sanitizers' run time reads the process's maps through a
+            # descriptor of its own and reports false faults without one.
+            print(f"skipped under the sanitizers: {name}")
+            continue
+        limit = (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))) if open_files else None
+        result = subprocess.run([started], env=dict(base, **settings), preexec_fn=limit,
                                 stdin=subprocess.DEVNULL, capture_output=True, timeout=DEADLINE)
         lines = result.stderr.decode(errors="replace").splitlines()
-        checks.check(result.returncode == 1 and len(lines) == 1 and "no display could be opened" in lines[0]
-                     and "xvfb-run" in lines[0], f"{name}: exit code 1 and one line, {lines!r}",
-                     f"exit code {result.returncode}")
+        checks.check(result.returncode == 1 and lines == [f"{os.path.basename(started)}: {expected}"],
+                     f"{name}: exit code 1 and the line {expected!r}", f"exit code {result.returncode}, {lines!r}")
 
 
 def main():
     program = os.path.abspath(sys.argv[1])
+    sanitized = sys.argv[2:] == ["sanitized"]
     folder = tempfile.mkdtemp()
     checks = Checks()
     try:
@@ -162,7 +210,7 @@ def main():
                 run_case(checks, copy, display_name, title, "close")
             error_box_captions(checks, program, display_name, folder)
             command_line_changes_nothing(checks, program, display_name, folder)
-            no_display(checks, program)
+            start_failures(checks, program, display_name, folder, sanitized)
     finally:
         shutil.rmtree(folder)
     checks.summary()

@@ -64,6 +64,9 @@ check_no_run_path "$work/unpacked/usr/bin/vychislon" "the .deb's program"
 depends=$(dpkg-deb -f "$package" Depends)
 [[ ", $depends," == *", qt6-translations-l10n,"* && "$depends" == *libqt6widgets6* ]] &&
     ok "the .deb depends on Qt's translations and libraries" || fail "the .deb's dependencies: $depends"
+recommends=$(dpkg-deb -f "$package" Recommends)
+[[ ", $recommends," == *", qt6-wayland,"* ]] &&
+    ok "the .deb recommends Qt's Wayland plugin" || fail "the .deb's recommendations: $recommends"
 check_modes "the .deb" < <(dpkg-deb -c "$package" | awk '{ sub(/^\.\//, "", $6); sub(/\/$/, "", $6); print $1, $6 }')
 
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then

@@ -1,8 +1,10 @@
 #include "display_check.h"
 
+#include "start_failure_report.h"
+
 #include <QString>
 #include <QtGlobal>
-#include <cerrno>
+#include <cerrno>  // program_invocation_short_name
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -25,13 +27,21 @@ std::mutex heldGuard;
 std::vector<HeldMessage> held;
 QtMessageHandler qtsOwnHandler = nullptr;
 // Taken before the program picks a platform of its own.
-std::string report;
+DisplaySettings user;
 
 void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     // At its start Qt's only fatal failure is that no platform could be
-    // initialised, and without a display none can.
+    // initialised.
     if (type == QtFatalMsg) {
+        QStringList qtSaid;
+        {
+            const std::lock_guard lock(heldGuard);
+            for (const HeldMessage &message : held)
+                qtSaid << message.text;
+        }
+        const std::string report = startFailureReport(program_invocation_short_name, user,
+                                                      qgetenv("QT_QPA_PLATFORM").toStdString(), qtSaid);
         std::fputs(report.c_str(), stderr);
         std::_Exit(1);
     }
@@ -40,32 +50,11 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
     held.push_back({type, copy(context.file), copy(context.function), copy(context.category), context.line, text});
 }
 
-std::string described(const char *variable)
-{
-    const char *value = std::getenv(variable);
-    return value && *value ? std::string(variable) + "=" + value : std::string();
-}
-
-// The one line, with what was tried as the user's environment names it.
-std::string noDisplayReport(const char *program)
-{
-    std::string tried;
-    for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
-        const std::string setting = described(variable);
-        if (!setting.empty())
-            tried += (tried.empty() ? "" : ", ") + setting;
-    }
-    if (tried.empty())
-        tried = "neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return std::string(program) + ": no display could be opened (" + tried +
-           "); start it in a desktop session, or on a machine without one under xvfb-run\n";
-}
-
 }  // namespace
 
 DisplayCheck::DisplayCheck()
 {
-    report = noDisplayReport(program_invocation_short_name);
+    user = DisplaySettings::current();
     qtsOwnHandler = qInstallMessageHandler(holdOrReport);
 }
 

@@ -12,20 +12,40 @@ namespace forms {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// How long SIGTERM and SIGHUP leave the normal end to finish before the
+// process ends directly: within the 3 s a shutdown grants, with room for a
+// slow machine.
+constexpr unsigned kNormalEndSeconds = 2;
 
-// The handler may only touch these: the pipe's two ends and the mark of an
-// interrupt.
+// The handler may only touch these: the pipe's two ends, the mark of an
+// interrupt and that of a scheduled direct end.
 int notes[2] = {-1, -1};
 volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t endScheduled = 0;
 
 struct sigaction starterActions[std::size(kSignals)];
 bool caught[std::size(kSignals)];
 
+// The second stage of SIGTERM and SIGHUP: the loop did not end the program
+// in time, blocked where it waits for something that does not come (a bus
+// connection, the display), or the program is still starting. The program
+// keeps no data that an end here could lose, and the code is the normal
+// end's.
+void endDirectly(int)
+{
+    ::_exit(0);
+}
+
 void noteSignal(int number)
 {
     const int savedErrno = errno;
-    if (number == SIGINT)
+    if (number == SIGINT) {
         interrupted = 1;
+    } else if (!endScheduled) {
+        // The first such signal sets the time; later ones do not put it off.
+        endScheduled = 1;
+        ::alarm(kNormalEndSeconds);
+    }
     const char byte = 1;
     // The write end does not block: a full pipe already holds enough notes.
     [[maybe_unused]] const ssize_t written = ::write(notes[1], &byte, 1);
@@ -48,6 +68,17 @@ TerminationSignals::TerminationSignals()
         if (caught[i])
             ::sigaction(kSignals[i], &action, nullptr);
     }
+    // The timer of the direct end is the program's own, whatever the
+    // starter did with SIGALRM; it stays set to the end of the process,
+    // since the normal end itself may be what hangs.
+    struct sigaction direct {};
+    direct.sa_handler = endDirectly;
+    sigemptyset(&direct.sa_mask);
+    ::sigaction(SIGALRM, &direct, nullptr);
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    ::pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
 }
 
 TerminationSignals::~TerminationSignals()

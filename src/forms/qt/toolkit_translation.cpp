@@ -1,6 +1,7 @@
 #include "toolkit_translation.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -20,6 +21,11 @@ void loadToolkitTranslation(const QLocale &locale)
     if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
+    // A catalogue of a right-to-left language would also turn the layout
+    // direction of the whole application, since Qt takes it from the
+    // catalogue while the direction is left to choose itself; the windows'
+    // layout is stored left to right, whatever the language of Qt's texts.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 }  // namespace forms
