@@ -5,7 +5,8 @@
 #
 # It reaches Qt's resource compiler, which records each file's time, through
 # the custom commands' launcher; the PE writer of objcopy through the
-# debug-information split (SplitDebugInfo.cmake); the packages through CPack's
+# debug-information split (SplitDebugInfo.cmake); the dates in the Debian
+# package's documents through string(TIMESTAMP); the packages through CPack's
 # pre-build step (packaging/stage_file_times.cmake). The Windows linker is
 # told to write no time stamp at all.
 set(no_history_date 1767225600)  # 2026-01-01 00:00:00 UTC
@@ -32,6 +33,8 @@ if(NOT VYCHISLON_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is \"${VYCHISLON_SOURCE_DATE_EPOCH}\", not seconds since 1970")
 endif()
 
+# For string(TIMESTAMP) while configuring.
+set(ENV{SOURCE_DATE_EPOCH} ${VYCHISLON_SOURCE_DATE_EPOCH})
 set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
     "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${VYCHISLON_SOURCE_DATE_EPOCH}")
 if(WIN32)

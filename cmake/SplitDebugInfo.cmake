@@ -3,9 +3,11 @@
 # beside the program, which names it in its .gnu_debuglink, so a debugger or
 # a symboliser still finds it for a crash.
 #
-# GCC applies the last matching file prefix map, so the build folder's, which
-# may lie inside the source folder, comes second.
-add_compile_options(-g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+# Both folders become ".": a source file is then named from the source
+# folder's top and a generated one from the build folder's, so a debugger
+# given the two folders finds both. GCC applies the last matching map, so the
+# build folder's, which may lie inside the source folder, comes second.
+add_compile_options(-g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
 
 # vychislon_split_debug_info(TARGET): TARGET's debug information moves to
 # TARGET's base name .debug beside it, and TARGET is stripped, without the
