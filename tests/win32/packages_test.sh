@@ -4,11 +4,14 @@
 # administrator rights, installs silently under Wine into the user's own
 # programs folder with an uninstaller, a Start-menu entry and an entry among
 # the user's installed programs, and its uninstaller removes them all again.
-# Under Wine in a prefix of the test's own.
-#   packages_test.sh BUILD_DIR VERSION
+# Both carry the build's stripped program; the installer has version
+# information. Under Wine in a prefix of the test's own.
+#   packages_test.sh BUILD_DIR VERSION WINDRES
 set -euo pipefail
 build=$1
 version=$2
+windres=$3
+program=$build/src/app/vychislon.exe
 wine_run=$(cd "$(dirname "$0")/../support" && pwd)/wine_run.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-packages.XXXXXX")
 prefix=$work/prefix
@@ -28,6 +31,16 @@ if [ "$listing" = "$expected" ]; then
 else
     fail "the ZIP holds:"$'\n'"$listing"
 fi
+unzip -p "$zip" vychislon.exe | cmp -s - "$program" && ok "the ZIP's program is the build's stripped one" ||
+    fail "the ZIP's program is not the build's"
+
+resource=$("$windres" -i "$installer" -O rc)
+for key in ProductName FileDescription CompanyName LegalCopyright; do
+    grep -q "VALUE \"$key\"" <<<"$resource" || fail "the installer's version information has no $key"
+done
+grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$resource" &&
+    ok "the installer's version information names version $version and the product" ||
+    fail "the installer's version information:"$'\n'"$resource"
 
 # Windows reads the level from the installer's manifest: "asInvoker" runs it
 # with the user's own rights, where "requireAdministrator" would ask for more.
@@ -54,6 +67,8 @@ installed_parts=("$programs/vychislon.exe" "$programs/Uninstall.exe" "$programs/
 for part in "${installed_parts[@]}"; do
     [ -f "$part" ] && ok "installed: ${part#"$home"/}" || fail "not installed: ${part#"$home"/}"
 done
+cmp -s "$programs/vychislon.exe" "$program" && ok "the installed program is the build's stripped one" ||
+    fail "the installed program is not the build's"
 "$wine_run" reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 &&
     ok "listed among the user's installed programs" || fail "no entry among the user's installed programs"
 
