@@ -35,10 +35,11 @@ expected=(
     usr/share/icons/hicolor/scalable/apps/$id.svg
 )
 check_tree() {  # root, what
+    local lacking=0
     for file in "${expected[@]}"; do
-        [ -f "$1/$file" ] || fail "$2 lacks $file"
+        [ -f "$1/$file" ] || { fail "$2 lacks $file"; lacking=1; }
     done
-    ok "$2 holds the program, its desktop entry, metainfo and icons"
+    [ "$lacking" -eq 1 ] || ok "$2 holds the program, its manual page, changelog, copyright, desktop entry, metainfo and icons"
 }
 
 # Directories 0755, files 0644, the program 0755, from lines "MODE PATH".
@@ -69,7 +70,7 @@ dpkg -x "$package" "$work/unpacked"
 check_tree "$work/unpacked" "the .deb"
 check_no_run_path "$work/unpacked/usr/bin/vychislon" "the .deb's program"
 cmp -s "$build/src/app/vychislon" "$work/unpacked/usr/bin/vychislon" &&
-    ok "the .deb's program is the build's stripped one" || fail "the .deb's program is not the build's"
+    ok "the .deb's program is the build's (stripped, its debug file in the build)" || fail "the .deb's program is not the build's"
 hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon" >/dev/null &&
     ok "the .deb's program is hardened" || fail "the .deb's program: $(hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon")"
 # lintian warns when run as root, on standard error; its findings are on standard output.
