@@ -10,7 +10,7 @@
 # pre-build step (packaging/stage_file_times.cmake). The Windows linker is
 # told to write no time stamp at all.
 set(no_history_date 1767225600)  # 2026-01-01 00:00:00 UTC
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
+if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
     set(VYCHISLON_SOURCE_DATE_EPOCH $ENV{SOURCE_DATE_EPOCH})
 else()
     set(VYCHISLON_SOURCE_DATE_EPOCH ${no_history_date})
