@@ -625,10 +625,19 @@ void TestMainWindow::accessibleNames()
     QCOMPARE(name(Form1->Button1->peer()), QStringLiteral("Посчитать"));
     QCOMPARE(name(Form1->RadioButton2->peer()), QStringLiteral("Вычесть"));
     QCOMPARE(name(Form1->CheckBox1->peer()), QStringLiteral("Вести лог"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ComboBox1->peer())->text(QAccessible::Description),
-             QStringLiteral("Операция"));
+    const auto description = [](QObject *object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(Form1->ComboBox1->peer()), QStringLiteral("Операция"));
+    // The two buttons share a caption; their descriptions tell them apart.
+    QCOMPARE(description(Form1->Button1->peer()), QStringLiteral("Посчитать действие, выбранное переключателем"));
+    QCOMPARE(description(Form1->Button2->peer()), QStringLiteral("Посчитать действие, выбранное в списке"));
     QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Button1->peer())->role(), QAccessible::Button);
     QCOMPARE(QAccessible::queryAccessibleInterface(Form1->RadioButton1->peer())->role(), QAccessible::RadioButton);
+    // A screen reader reads out a notification wherever the focus is (the
+    // showing of each result is checked through AT-SPI); the link is a label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Label1->peer())->role(), QAccessible::Notification);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Label2->peer())->role(), QAccessible::StaticText);
     enterOperands("2", "2");
     fire(Trigger::Button1);
     QCOMPARE(name(Form1->Label1->peer()), kPrefix + "4");

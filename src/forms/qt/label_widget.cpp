@@ -1,12 +1,31 @@
 #include "label_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace forms {
 
+namespace {
+
+// Of what Qt 6.4 sends to AT-SPI, the showing of a notification is what Orca
+// reads out for an object without the focus: a name change, the Alert event
+// and the alert and status bar roles it leaves unsaid.
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("forms::LabelWidget") || !object->isWidgetType())
+        return nullptr;
+    auto *label = static_cast<LabelWidget *>(object);
+    return label->announcesCaption() ? new QAccessibleWidget(label, QAccessible::Notification) : nullptr;
+}
+
+}  // namespace
+
 LabelWidget::LabelWidget(QWidget *parent) : QLabel(parent)
 {
+    static const bool accessibleRoles = (QAccessible::installFactory(accessibleFactory), true);
+    (void)accessibleRoles;
     setTextFormat(Qt::PlainText);
     setMargin(0);
     setIndent(0);
@@ -17,6 +36,10 @@ void LabelWidget::setCaption(const QString &caption)
     caption_ = caption;
     setAccessibleName(caption);
     fitToText();
+    if (announcesCaption_ && isVisible()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void LabelWidget::setWrapWidth(int width)
