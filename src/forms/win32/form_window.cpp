@@ -3,6 +3,7 @@
 #include <exception>
 #include <windowsx.h>
 
+#include "accessibility_annotations.h"
 #include "disabled_windows.h"
 #include "message_loop.h"
 #include "t_application.h"
@@ -256,6 +257,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(lastFocus_ ? lastFocus_ : GetNextDlgTabItem(handle_, nullptr, FALSE));
         }
         return 0;
+    case WM_GETOBJECT:
+        // An accessibility client has come: what it reads of the controls
+        // beyond the system's proxies goes to it from now on.
+        AccessibilityAnnotations::instance().apply();
+        break;
     case WM_NEXTDLGCTL:
         if (LOWORD(lParam))
             moveFocusTo(reinterpret_cast<HWND>(wParam));
