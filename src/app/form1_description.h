@@ -69,6 +69,7 @@ inline constexpr forms::FormDescription kForm1{
     .menus = kMenus,
     .mainMenu = "MainMenu1",
     .popupMenu = "PopupMenu1",
+    .radioGroupName = "Действие",
 };
 
 }  // namespace unit1

@@ -98,6 +98,9 @@ struct FormDescription {
     std::span<const MenuDescription> menus = {};
     const char *mainMenu = nullptr;   // the name of the menu bar's menu
     const char *popupMenu = nullptr;  // the name of the client area's context menu
+    // The accessible name of the group that the radio buttons form, all on
+    // the client area, without a control of its own.
+    const char *radioGroupName = nullptr;
     int pixelsPerInch = 96;
     int textHeight = 13;
 };

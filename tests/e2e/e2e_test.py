@@ -126,7 +126,12 @@ def inside_session(program):
         set_text(first, "1")
         set_text(second, "3")
         check(text_of(first) == "1" and text_of(second) == "3", "typed both operands")
-        press(find(main, pyatspi.ROLE_RADIO_BUTTON, "Разделить"))
+        divide = find(main, pyatspi.ROLE_RADIO_BUTTON, "Разделить")
+        group = divide.parent
+        check(group.name == "Действие" and group.childCount == 4
+              and [group[i].name for i in range(4)] == ["Сложить", "Вычесть", "Умножить", "Разделить"],
+              f"the radio buttons are the group {group.name!r} ({group.getRoleName()})")
+        press(divide)
         check(radio_way.description == "Посчитать действие, выбранное переключателем"
               and list_way.description == "Посчитать действие, выбранное в списке",
               f"the buttons are told apart by their descriptions: {radio_way.description!r}, {list_way.description!r}")
