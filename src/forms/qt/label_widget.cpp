@@ -9,9 +9,10 @@ namespace forms {
 
 namespace {
 
-// Of what Qt 6.4 sends to AT-SPI, the showing of a notification is what Orca
-// reads out for an object without the focus: a name change, the Alert event
-// and the alert and status bar roles it leaves unsaid.
+// Qt 6.4 has no announcement event. Of what it sends to AT-SPI, Orca reads
+// out for an object without the focus only a notification being shown; it
+// leaves unsaid a name change, an alert or a status bar being shown, and Qt
+// passes the Alert event on to no one.
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
     if (className != QLatin1String("forms::LabelWidget") || !object->isWidgetType())

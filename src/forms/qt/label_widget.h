@@ -9,11 +9,12 @@ namespace forms {
 // width it breaks its text at blanks into lines no wider than that, takes the
 // width of its widest line and centres each line within it. It reports a
 // click, and its accessible name follows its caption. An announcing label
-// is a notification to the accessibility tree and presents each new caption
-// as one, which a screen reader reads out though the focus is elsewhere (a
-// name change it reads only on the focused control). Measuring loads the font, which a window not shown yet
-// (the About window, at start) need not pay for: a hidden label keeps its
-// fit pending until its window asks for it, just before it shows.
+// is a notification in the accessibility tree and is shown anew with each
+// new caption, which a screen reader reads out wherever the focus is (a name
+// change it reads only on the focused control). Measuring loads the font,
+// which a window not shown yet (the About window, at start) need not pay
+// for: a hidden label keeps its fit pending until its window asks for it,
+// just before it shows.
 class LabelWidget : public QLabel {
     Q_OBJECT
 public:

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 #include "radio_button_widget.h"
@@ -110,7 +112,8 @@ private:
 };
 
 // A radio button of a named group, which is its parent; otherwise what Qt's
-// own radio button offers: its caption, checked state and toggle action.
+// own radio button offers: its caption, checked state, toggle action and the
+// style's area of its circle and caption.
 class GroupedRadioButtonAccessible : public QAccessibleWidget {
 public:
     explicit GroupedRadioButtonAccessible(RadioButtonWidget *button)
@@ -130,6 +133,20 @@ public:
         if (kind != QAccessible::Name || !own.isEmpty())
             return own;
         return button()->text().remove(QLatin1Char('&'));
+    }
+    QRect rect() const override
+    {
+        if (!button()->isVisible())
+            return {};
+        QStyleOptionButton option;
+        option.initFrom(button());
+        option.text = button()->text();
+        option.icon = button()->icon();
+        option.iconSize = button()->iconSize();
+        return button()
+            ->style()
+            ->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button())
+            .translated(button()->mapToGlobal(QPoint(0, 0)));
     }
     QAccessible::State state() const override
     {
