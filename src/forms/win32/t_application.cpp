@@ -196,17 +196,19 @@ void TApplication::setDecimalSymbolSource(std::function<std::string()> source)
     toolkit_->readDecimalSeparator();
 }
 
+// The taskbar entry is the application window, shown at no size. It comes
+// after the main form, which the user waits for; a minimised start shows
+// the entry alone.
 void TApplication::showMainForm(int showCommand)
 {
     HWND window = mainForm_->peer()->handle();
-    // The taskbar entry: the application window is shown, at no size.
-    ShowWindow(toolkit_->window, SW_SHOWNOACTIVATE);
-    if (showCommand == kShowMinNoActive)
+    if (showCommand == kShowMinNoActive) {
+        ShowWindow(toolkit_->window, SW_SHOWNOACTIVATE);
         toolkit_->minimise({window}, SW_SHOWMINNOACTIVE);
-    else if (showCommand == kShowMaximized)
-        ShowWindow(window, SW_SHOWMAXIMIZED);
-    else
-        ShowWindow(window, SW_SHOW);
+        return;
+    }
+    ShowWindow(window, showCommand == kShowMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    ShowWindow(toolkit_->window, SW_SHOWNOACTIVATE);
 }
 
 int TApplication::run(int showCommand)
