@@ -87,6 +87,10 @@ TApplication::Toolkit::Toolkit(TApplication &owner, StartupDuties startupDuties)
     windowClass.cbSize = sizeof windowClass;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    // The icon's one image, 32 by 32, serves the taskbar's small size too,
+    // scaled where it is drawn: without a small icon of its own, the class
+    // would first be given a scaled copy, made at start.
+    windowClass.hIconSm = windowClass.hIcon;
     windowClass.lpszClassName = L"VychislonApplication";
     windowClass.lpfnWndProc = windowProcedure;
     RegisterClassExW(&windowClass);
@@ -196,19 +200,19 @@ void TApplication::setDecimalSymbolSource(std::function<std::string()> source)
     toolkit_->readDecimalSeparator();
 }
 
-// The taskbar entry is the application window, shown at no size. It comes
-// after the main form, which the user waits for; a minimised start shows
-// the entry alone.
 void TApplication::showMainForm(int showCommand)
 {
     HWND window = mainForm_->peer()->handle();
-    if (showCommand == kShowMinNoActive) {
-        ShowWindow(toolkit_->window, SW_SHOWNOACTIVATE);
-        toolkit_->minimise({window}, SW_SHOWMINNOACTIVE);
-        return;
-    }
-    ShowWindow(window, showCommand == kShowMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    // The taskbar entry: the application window is shown, at no size. It
+    // comes before the main form: shown after the form's activation, it gets
+    // no entry on Wine's taskbar.
     ShowWindow(toolkit_->window, SW_SHOWNOACTIVATE);
+    if (showCommand == kShowMinNoActive)
+        toolkit_->minimise({window}, SW_SHOWMINNOACTIVE);
+    else if (showCommand == kShowMaximized)
+        ShowWindow(window, SW_SHOWMAXIMIZED);
+    else
+        ShowWindow(window, SW_SHOW);
 }
 
 int TApplication::run(int showCommand)
