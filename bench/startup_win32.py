@@ -13,7 +13,13 @@ without a window manager as override-redirect windows on the root, and the
 main window is the first one larger than a pixel (the calculator's
 application window, which only carries the taskbar entry, maps at 1 by 1).
 The rounds rotate which program goes first. Prints the median, fastest and
-slowest start per program, and each median over the first program's."""
+slowest start per program and the median processor time that the program's
+own process had used by then (its threads' run time, from /proc: the Wine
+server's and the X server's share are left out), and for the first program
+against each other its median over theirs and the median of its ratios
+within a round; the last two and the processor time are disturbed less by
+a load on the machine that drifts from round to round."""
+import glob
 import os
 import shutil
 import statistics
@@ -52,12 +58,24 @@ def wait_for_main_window(conn, process):
     raise SystemExit(f"no main window within {RUN_DEADLINE} s")
 
 
+def processor_milliseconds(pid):
+    """The run time of the process's threads so far. wine_run.sh and Wine's
+    loader exec one another, so the process started is the program's."""
+    total = 0
+    for schedstat in glob.glob(f"/proc/{pid}/task/*/schedstat"):
+        with open(schedstat) as line:
+            total += int(line.read().split()[0])
+    return total / 1e6
+
+
 def one_run(program, env, conn):
+    """Milliseconds to the main window, and the processor time used by then."""
     started = time.monotonic()
     process = start_watched([WINE_RUN, program], env, conn)
     try:
         wait_for_main_window(conn, process)
-        return (time.monotonic() - started) * 1000
+        elapsed = (time.monotonic() - started) * 1000
+        return elapsed, processor_milliseconds(process.pid)
     finally:
         process.terminate()
         process.wait()
@@ -89,14 +107,20 @@ def main():
         shutil.rmtree(prefix, ignore_errors=True)
         server.terminate()
         server.wait()
-    medians = {name: statistics.median(runs) for name, runs in times.items()}
-    print(f"{rounds} interleaved rounds under {subprocess.run(['wine', '--version'], capture_output=True, text=True).stdout.strip()}")
-    print(f"{'program':<12} {'median start (ms)':>18} {'min':>7} {'max':>7}")
+    wine = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip()
+    print(f"{rounds} interleaved rounds under {wine}")
+    print(f"{'program':<14} {'median start (ms)':>18} {'min':>7} {'max':>7} {'median CPU (ms)':>16}")
+    medians, processor = {}, {}
     for name, runs in times.items():
-        print(f"{name:<12} {medians[name]:>18.1f} {min(runs):>7.1f} {max(runs):>7.1f}")
+        starts = [start for start, _ in runs]
+        medians[name] = statistics.median(starts)
+        processor[name] = statistics.median(used for _, used in runs)
+        print(f"{name:<14} {medians[name]:>18.1f} {min(starts):>7.1f} {max(starts):>7.1f} {processor[name]:>16.1f}")
     subject = programs[0][0]
     for name, _ in programs[1:]:
-        print(f"{subject} / {name}: start {medians[subject] / medians[name]:.3f}x")
+        within_rounds = statistics.median(mine[0] / theirs[0] for mine, theirs in zip(times[subject], times[name]))
+        print(f"{subject} / {name}: start {medians[subject] / medians[name]:.3f}x, "
+              f"within a round {within_rounds:.3f}x, CPU {processor[subject] / processor[name]:.3f}x")
 
 
 if __name__ == "__main__":
