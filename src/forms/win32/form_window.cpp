@@ -1,6 +1,6 @@
 #include "form_window.h"
 
-#include <exception>
+#include <stdexcept>
 #include <utility>
 #include <windowsx.h>
 
@@ -11,6 +11,7 @@
 #include "t_form.h"
 #include "wide_text.h"
 #include "window_font.h"
+#include "window_procedure.h"
 
 namespace forms {
 
@@ -27,7 +28,7 @@ void registerFormClass()
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         windowClass.lpszClassName = formWindowClass();
-        windowClass.lpfnWndProc = DefWindowProcW;
+        windowClass.lpfnWndProc = attachedWindowProcedure<FormWindow>;
         return RegisterClassExW(&windowClass) != 0;
     }();
     (void)registered;
@@ -48,11 +49,9 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     const Bounds &outer = description.outer;
     handle_ = CreateWindowExW(0, formWindowClass(), toWide(description.caption).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top, outer.width,
-                              outer.height, applicationWindow(), nullptr, GetModuleHandleW(nullptr), nullptr);
+                              outer.height, applicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("the window could not be created");
-    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure));
 
     font_ = createFont(description.font, static_cast<double>(screenPixelsPerInch()) / description.pixelsPerInch);
     ownedObjects_.push_back(font_);
@@ -129,20 +128,6 @@ int FormWindow::showModal()
     return modalResult_;
 }
 
-LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    auto *form = reinterpret_cast<FormWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    // A failure must not cross the system's code.
-    try {
-        return form->handleMessage(message, wParam, lParam);
-    } catch (const std::exception &failure) {
-        Application->showException(failure);
-        return 0;
-    }
-}
-
 ControlPeer *FormWindow::peerOf(HWND control) const
 {
     const auto found = controlPeers_.find(control);
@@ -174,8 +159,11 @@ void FormWindow::moveFocusTo(HWND control)
         SendMessageW(control, BM_CLICK, 0, 0);
 }
 
-LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT FormWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The handle, for the messages of the creation, before CreateWindowExW returns it.
+    if (message == WM_NCCREATE)
+        handle_ = window;
     switch (message) {
     case WM_COMMAND: {
         // Enter and Esc come as IDOK and IDCANCEL, which name no control:

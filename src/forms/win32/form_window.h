@@ -43,9 +43,10 @@ public:
     // focus, is in view as far as the client area allows.
     void scrollIntoView(HWND control);
 
+    // Every message of the window, from WM_NCCREATE on (attachedWindowProcedure).
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
     void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
     void createMenus();

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <exception>
+#include <windows.h>
+
+#include "t_application.h"
+
+namespace forms {
+
+// Runs a window procedure's `handle`: a failure does not cross the system's
+// code, which knows nothing of C++ exceptions, but goes to the error display,
+// and the procedure answers `failed`.
+template <class Handle>
+auto catchingFailures(Handle &&handle, decltype(handle()) failed = 0) -> decltype(handle())
+{
+    try {
+        return handle();
+    } catch (const std::exception &failure) {
+        if (Application)
+            Application->showException(failure);
+        return failed;
+    }
+}
+
+// The standard window procedure over an object of the program's: the object
+// comes as the creation's parameter (lpParam) and is attached at
+// WM_NCCREATE, so that it hears every message, those sent during the
+// creation included; its failures go to the error display. Owner has
+// LRESULT handleMessage(HWND, UINT, WPARAM, LPARAM).
+template <class Owner>
+LRESULT CALLBACK attachedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams));
+    auto *owner = reinterpret_cast<Owner *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!owner)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return catchingFailures([&] { return owner->handleMessage(window, message, wParam, lParam); });
+}
+
+}  // namespace forms
