@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,13 +48,28 @@ public:
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    // A message handler's answer, or none for the default procedure's.
+    using Answer = std::optional<LRESULT>;
+    Answer onCommand(WPARAM wParam, LPARAM lParam);
+    Answer onMouseWheel(WPARAM wParam, LPARAM lParam);
+    Answer onFocusTaken(WPARAM wParam, LPARAM lParam);
+    Answer onClose(WPARAM wParam, LPARAM lParam);
+    Answer onSysCommand(WPARAM wParam, LPARAM lParam);
+    Answer onSize(WPARAM wParam, LPARAM lParam);
+    Answer onHorizontalScroll(WPARAM wParam, LPARAM lParam);
+    Answer onVerticalScroll(WPARAM wParam, LPARAM lParam);
+    Answer onContextMenu(WPARAM wParam, LPARAM lParam);
+    Answer onStaticColours(WPARAM wParam, LPARAM lParam);
+    Answer onSetCursor(WPARAM wParam, LPARAM lParam);
+    Answer onDrawItem(WPARAM wParam, LPARAM lParam);
+    Answer onActivate(WPARAM wParam, LPARAM lParam);
+    Answer onGetObject(WPARAM wParam, LPARAM lParam);
+    Answer onNextControl(WPARAM wParam, LPARAM lParam);
 
     void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
     void createMenus();
     void addComponent(const char *name, std::unique_ptr<TObject> component);
     ControlPeer *peerOf(HWND control) const;
-    void showContextMenu(LPARAM where);
-    void moveFocusTo(HWND control);
     // The scroll bars, whenever the client area is smaller than the space
     // that the controls take.
     void updateScrollBars();
