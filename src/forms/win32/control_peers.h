@@ -4,6 +4,8 @@
 #include <optional>
 #include <windows.h>
 
+#include "gdi_owners.h"
+
 namespace forms {
 
 // What a click, or the choice of a menu item, runs; onClick sets it.
@@ -101,14 +103,11 @@ private:
 // A push button with a picture beside its caption, drawn by its window.
 class BitBtnWidget : public ControlPeer {
 public:
-    BitBtnWidget(HWND handle, HBITMAP glyph, int glyphCount);
-    ~BitBtnWidget() override;
-    BitBtnWidget(const BitBtnWidget &) = delete;
-    BitBtnWidget &operator=(const BitBtnWidget &) = delete;
+    BitBtnWidget(HWND handle, OwnedBitmap glyph, int glyphCount);
     void draw(const DRAWITEMSTRUCT &item) const;
 
 private:
-    HBITMAP glyph_;
+    OwnedBitmap glyph_;
     int glyphCount_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gdi_owners.h"
 #include "message_text.h"
 #include "window_font.h"
 
@@ -28,12 +29,12 @@ int screenScaled(int length)
     return MulDiv(length, screenPixelsPerInch(), 96);
 }
 
-HFONT messageFont()
+OwnedFont messageFont()
 {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+    return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
 RECT workAreaNear(HWND window)
@@ -172,13 +173,12 @@ void showOwnBox(HWND owner, const BoxContent &content)
 
 void showErrorBox(HWND owner, HWND activeWindow, const std::wstring &caption, const std::wstring &text)
 {
-    HFONT font = messageFont();
+    const OwnedFont font = messageFont();
     const RECT work = workAreaNear(activeWindow ? activeWindow : owner);
-    if (systemBoxFits(font, text, work))
+    if (systemBoxFits(font.get(), text, work))
         MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     else
-        showOwnBox(owner, {&caption, &text, work, font});
-    DeleteObject(font);
+        showOwnBox(owner, {&caption, &text, work, font.get()});
 }
 
 }  // namespace forms

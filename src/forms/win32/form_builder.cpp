@@ -58,12 +58,12 @@ WindowClassAndStyle classAndStyleOf(const ControlDescription &control)
     return {L"STATIC", 0};
 }
 
-HBITMAP loadPicture(const char *resource)
+OwnedBitmap loadPicture(const char *resource)
 {
     if (!resource)
         return nullptr;
-    return static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), toWide(resource).c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    return OwnedBitmap(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), toWide(resource).c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
 }
 
 template <class Component, class Peer>
@@ -113,7 +113,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     HFONT font = font_;
     if (control.font) {
         font = createFont(*control.font, scale_);
-        ownedObjects_.push_back(font);
+        fonts_.emplace_back(font);
     }
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
@@ -177,9 +177,9 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     }
     case ControlKind::TImage: {
         // The control takes the picture's size.
-        if (HBITMAP picture = loadPicture(control.picture)) {
-            ownedObjects_.push_back(picture);
-            SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
+        if (OwnedBitmap picture = loadPicture(control.picture)) {
+            SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.get()));
+            pictures_.push_back(std::move(picture));
         }
         auto image = std::make_unique<ImageWidget>(child);
         component = componentOver<TImage>(image.get());
@@ -220,24 +220,25 @@ void FormWindow::createMenus()
                 return true;
         return false;
     };
-    HMENU menuBar = nullptr;
+    OwnedMenu menuBar;
     UINT id = kFirstMenuItemId;
     for (const MenuDescription &menu : description_.menus) {
         if (!menu.parent) {
             const bool bar = description_.mainMenu && std::string_view(description_.mainMenu) == menu.name;
-            HMENU handle = bar ? CreateMenu() : CreatePopupMenu();
-            menus.emplace(menu.name, handle);
+            OwnedMenu handle(bar ? CreateMenu() : CreatePopupMenu());
+            menus.emplace(menu.name, handle.get());
             if (bar) {
-                auto peer = std::make_unique<MainMenuBar>(handle);
+                auto peer = std::make_unique<MainMenuBar>(handle.get());
                 addComponent(menu.name, componentOver<TMainMenu>(peer.get()));
                 menuBars_.push_back(std::move(peer));
-                menuBar = handle;
+                menuBar = std::move(handle);
             } else {
-                auto peer = std::make_unique<PopupMenuWidget>(handle);
+                auto peer = std::make_unique<PopupMenuWidget>(handle.get());
                 addComponent(menu.name, componentOver<TPopupMenu>(peer.get()));
                 popupMenus_.push_back(std::move(peer));
                 if (description_.popupMenu && std::string_view(description_.popupMenu) == menu.name)
-                    contextMenu_ = handle;
+                    contextMenu_ = handle.get();
+                contextMenus_.push_back(std::move(handle));
             }
             continue;
         }
@@ -256,9 +257,9 @@ void FormWindow::createMenus()
         peers_.push_back(std::move(item));
     }
     // Set once it is complete: the window's frame is laid out once, for the
-    // bar as it stays.
-    if (menuBar)
-        SetMenu(handle_, menuBar);
+    // bar as it stays. The window destroys it with itself.
+    if (menuBar && SetMenu(handle_, menuBar.get()))
+        menuBar.release();
 }
 
 }  // namespace forms

@@ -45,7 +45,7 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
         throw std::runtime_error("the window could not be created");
 
     font_ = createFont(description.font, static_cast<double>(screenPixelsPerInch()) / description.pixelsPerInch);
-    ownedObjects_.push_back(font_);
+    fonts_.emplace_back(font_);
     scale_ = static_cast<double>(textHeightOf(font_)) / description.textHeight;
 
     bool inRadioGroup = false;
@@ -58,11 +58,9 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
 
 FormWindow::~FormWindow()
 {
+    // The fonts, pictures and context menus go after the window and its
+    // controls, which use them till then.
     DestroyWindow(handle_);
-    for (const auto &popup : popupMenus_)
-        DestroyMenu(popup->menu());
-    for (HGDIOBJ object : ownedObjects_)
-        DeleteObject(object);
 }
 
 TObject *FormWindow::component(const char *name) const

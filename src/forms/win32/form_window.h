@@ -9,6 +9,7 @@
 
 #include "control_peers.h"
 #include "form_description.h"
+#include "gdi_owners.h"
 #include "t_object.h"
 
 namespace forms {
@@ -81,7 +82,9 @@ private:
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     double scale_ = 1;
-    std::vector<HGDIOBJ> ownedObjects_;
+    std::vector<OwnedFont> fonts_;  // the window's and the controls' own
+    std::vector<OwnedBitmap> pictures_;
+    std::vector<OwnedMenu> contextMenus_;
     std::vector<std::unique_ptr<ClickTarget>> peers_;
     std::vector<std::unique_ptr<MainMenuBar>> menuBars_;
     std::vector<std::unique_ptr<PopupMenuWidget>> popupMenus_;

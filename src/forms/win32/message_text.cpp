@@ -6,6 +6,7 @@
 #include <vector>
 #include <windowsx.h>
 
+#include "device_context.h"
 #include "measuring_context.h"
 #include "scroll_position.h"
 
@@ -98,15 +99,16 @@ int widthOf(HDC context, const std::wstring &text, std::ptrdiff_t characters)
 void paint(HWND window)
 {
     const MessageText &state = *stateOf(window);
-    PAINTSTRUCT painting;
-    HDC context = BeginPaint(window, &painting);
-    FillRect(context, &painting.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
-    HGDIOBJ old = SelectObject(context, state.font);
+    const PaintContext painting(window);
+    HDC context = painting.get();
+    const RECT &area = painting.area();
+    FillRect(context, &area, GetSysColorBrush(COLOR_BTNFACE));
+    const SelectedObject font(context, state.font);
     SetBkColor(context, GetSysColor(COLOR_HIGHLIGHT));
     const int position = GetScrollPos(window, SB_VERT);
-    const std::ptrdiff_t first = (position + painting.rcPaint.top) / state.lineHeight;
+    const std::ptrdiff_t first = (position + area.top) / state.lineHeight;
     const std::ptrdiff_t last =
-        std::min(state.lines.count() - 1, std::ptrdiff_t((position + painting.rcPaint.bottom - 1) / state.lineHeight));
+        std::min(state.lines.count() - 1, std::ptrdiff_t((position + area.bottom - 1) / state.lineHeight));
     for (std::ptrdiff_t line = first; line <= last; ++line) {
         const std::wstring shown = state.shownLine(line);
         const int top = static_cast<int>(line) * state.lineHeight - position;
@@ -125,8 +127,6 @@ void paint(HWND window)
                         static_cast<UINT>(to - from), nullptr);
         }
     }
-    SelectObject(context, old);
-    EndPaint(window, &painting);
 }
 
 // The place in the text nearest to `point`, on the line under it or the
