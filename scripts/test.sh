@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 jobs=$(nproc)
 
-scripts/setup.sh
+scripts/setup.sh test windows
 
 echo "== fuzzing Calculate against the exact reference for ${FUZZ_SECONDS:=60} s"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVYCHISLON_FUZZ=ON -DVYCHISLON_WERROR=ON -DBUILD_TESTING=OFF \
