@@ -151,23 +151,22 @@ start() {  # prefix
     fi
     start_server "$1"
     answers "$1"
-    # A private X server has no window manager: Wine then draws the frames
-    # itself, as Windows does, instead of waiting for a manager that never
-    # answers each time a window is hidden.
-    if [ "${VYCHISLON_WINE_GUI:-}" = 1 ]; then
-        in_prefix "$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null
-    fi
     # The screen's pixels per inch, when asked for.
     if [ -n "${VYCHISLON_WINE_DPI:-}" ]; then
         in_prefix "$1" wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VYCHISLON_WINE_DPI" /f \
             </dev/null >/dev/null
     fi
-    # The session's desktop (explorer.exe /desktop) starts with the first
-    # program that makes a window and keeps that program's standard streams
-    # open, so whoever reads them would wait for the desktop to end: it is
-    # started here, by rundll32, which makes a hidden window before it calls
-    # the entry named, here one that only reads the desktop window's handle.
     if [ "${VYCHISLON_WINE_GUI:-}" = 1 ]; then
+        # A private X server has no window manager: Wine then draws the
+        # frames itself, as Windows does, instead of waiting for a manager
+        # that never answers each time a window is hidden.
+        in_prefix "$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null
+        # The session's desktop (explorer.exe /desktop) starts with the first
+        # program that makes a window and keeps that program's standard
+        # streams open, so whoever reads them would wait for the desktop to
+        # end: it is started here, by rundll32, which makes a hidden window
+        # before it calls the entry named, here one that only reads the
+        # desktop window's handle.
         in_prefix "$1" wine rundll32 user32.dll,GetDesktopWindow </dev/null >/dev/null 2>&1
     fi
 }
