@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
+#include "byte_runs.h"
 #include "calculation.h"
 #include "fpu_settings.h"
 #include "number_format.h"
@@ -83,15 +85,41 @@ Number scaleByPowerOfTen(Number value, std::int64_t power)
     return value;
 }
 
+// The mantissa's digits from its first non-zero one on. Leading zeros keep
+// M at zero (0 times 10 plus 0 is exactly +0), so they are skipped without
+// arithmetic, however many there are.
+struct SignificantDigits {
+    std::string_view integer, fraction;
+    std::size_t count() const { return integer.size() + fraction.size(); }
+};
+
+SignificantDigits significantDigits(const ScannedNumber &scanned)
+{
+    const std::size_t integerStart = runOfByteEnd(scanned.integerDigits, 0, '0');
+    if (integerStart < scanned.integerDigits.size())
+        return {scanned.integerDigits.substr(integerStart), scanned.fractionDigits};
+    return {{}, scanned.fractionDigits.substr(runOfByteEnd(scanned.fractionDigits, 0, '0'))};
+}
+
+// An M of k significant digits is at least 10^(k-1), less rounding errors of
+// a relative 2^-64 per step, while the largest Number lies below 10^4933. So
+// an M of more digits than this always passes it, whatever the rounding, and
+// the text is rejected without working M out; an M of this many or fewer
+// can pass it only at its last digit, which the test after M sees.
+constexpr std::size_t kMostSignificantDigits = std::numeric_limits<Number>::max_exponent10 + 1;
+
 // The value of a scanned text, or nullopt when M or the scaled value
 // overflows. An overflowed M rejects the text even where the power would
 // make the value zero: the overflow happened on the way, and that is what
 // counts.
 std::optional<Number> valueOf(const ScannedNumber &scanned)
 {
+    const SignificantDigits digits = significantDigits(scanned);
+    if (digits.count() > kMostSignificantDigits)
+        return std::nullopt;
     MantissaAccumulator mantissa;
-    mantissa.push(scanned.integerDigits);
-    mantissa.push(scanned.fractionDigits);
+    mantissa.push(digits.integer);
+    mantissa.push(digits.fraction);
     Number value = mantissa.value();
     if (std::isinf(value))
         return std::nullopt;
