@@ -37,34 +37,47 @@ private:
 // M, built digit by digit as "times ten, then plus the digit", each step
 // rounded to nearest. While M fits in 64 bits both steps are exact, so an
 // integer carries it until then: the same value, without the x87 latency.
+// From 2^68 on, Numbers lie 32 or more apart, so adding a digit (at most 9,
+// less than half that) rounds back to the same value: from there on a digit
+// only multiplies M by ten, whichever digit it is, and that halves the x87
+// work of a long mantissa.
 class MantissaAccumulator {
 public:
     void push(std::string_view digits)
     {
-        for (const char digit : digits)
-            push(static_cast<unsigned>(digit - '0'));
+        std::size_t i = 0;
+        for (; i < digits.size() && phase_ != Phase::TimesTenOnly; ++i)
+            push(static_cast<unsigned>(digits[i] - '0'));
+        for (; i < digits.size(); ++i)
+            value_ = value_ * 10.0L;
     }
+
+    Number value() const { return phase_ == Phase::Exact ? static_cast<Number>(exact_) : value_; }
+
+private:
+    static constexpr Number kDigitsNoLongerAdd = 0x1p68L;
+
+    enum class Phase { Exact, Rounded, TimesTenOnly };
 
     void push(unsigned digit)
     {
-        if (!wide_) {
+        if (phase_ == Phase::Exact) {
             if (exact_ <= (UINT64_MAX - 9) / 10) {
                 exact_ = exact_ * 10 + digit;
                 return;
             }
-            wide_ = true;
+            phase_ = Phase::Rounded;
             value_ = static_cast<Number>(exact_);
         }
         value_ = value_ * 10.0L;
         value_ = value_ + static_cast<Number>(digit);
+        if (value_ >= kDigitsNoLongerAdd)
+            phase_ = Phase::TimesTenOnly;
     }
 
-    Number value() const { return wide_ ? value_ : static_cast<Number>(exact_); }
-
-private:
     std::uint64_t exact_ = 0;
     Number value_ = 0;
-    bool wide_ = false;
+    Phase phase_ = Phase::Exact;
 };
 
 // A power above the zero cut-off has p below 5120, so p / 512 stays within

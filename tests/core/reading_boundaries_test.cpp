@@ -89,6 +89,29 @@ TEST_F(ReadingBoundaries, MantissasAroundTwoToTheSixtyFour)
     });
 }
 
+// 2^68 = 295147905179352825856. From there on Numbers lie 32 apart and a
+// digit's value no longer changes M, only its multiplication by ten does.
+TEST_F(ReadingBoundaries, MantissasAroundTwoToTheSixtyEight)
+{
+    expectAll({
+        {"just below 2^68, rounding to it", "295147905179352825855", Accepted},
+        {"2^68 and digits after it", "295147905179352825856999", Accepted},
+        {"below 2^68 by more than half a spacing", "295147905179352825839", Accepted},
+        {"the last digit lands below 2^68, then more digits",
+         "29514790517935282583" + std::string("9") + "99999999", Accepted},
+        {"a tie just above 2^68", "295147905179352825872", Accepted},
+        {"nines all the way", std::string(60, '9'), Accepted},
+        {"digits after 2^68 in the fraction", "29514790517935282585.6999999", Accepted},
+        {"a long mantissa scaled down", "295147905179352825857" + std::string(3000, '7') + "e-3100", Accepted},
+        {"a long mantissa of every digit", [] {
+             std::string text;
+             for (int i = 0; i < 4900; ++i)
+                 text += static_cast<char>('0' + (i * 7 + i / 10) % 10);
+             return "1" + text + "e-4999";
+         }(), Accepted},
+    });
+}
+
 // The largest Number is about 1.18973149535723176502E4932: an M of 4,933
 // digits may or may not pass it, one of 4,934 always does. (M is rounded at
 // every digit, so the last of its leading digits that passes is not the
