@@ -12,13 +12,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <vector>
+
+#include "paint_counter.h"
 
 namespace click_bench {
 
@@ -30,19 +31,6 @@ inline QString operand(qsizetype length, bool second)
     return QString(length - tail.size(), u'0') + tail;
 }
 
-class PaintWatch : public QObject {
-public:
-    int paints = 0;
-
-private:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
 // The median of `rounds` clicks in milliseconds; the first click, which
 // warms the caches, is not counted. Ends the program when a paint does not
 // come within 10 s.
@@ -51,7 +39,7 @@ inline double medianClickMs(QAbstractButton *button, QWidget *label, QWidget *fi
                             qsizetype length)
 {
     const QString pairs[2] = {operand(length, false), operand(length, true)};
-    PaintWatch watch;
+    PaintCounter watch;
     label->installEventFilter(&watch);
     // A press takes the focus from the fields, as the mouse does, and so
     // their cursors stop blinking: a blink repaints a whole field.
