@@ -22,7 +22,9 @@ counts of the children it reaps) against the output size in 64 KiB blocks.
 With --callgrind it instead counts calc-batch's instructions per operand
 character on the 100,000-character inputs (20 lines each) with callgrind:
 the whole run less a run on empty input, the core's calc::Calculate (with
-calc::ReadNumber and calc::scanNumber within it) and the rest, the driver."""
+calc::ReadNumber and calc::scanNumber within it) and the rest, the driver.
+Callgrind counts each byte a "rep movsb" copies (glibc's memcpy of long
+texts) as one instruction."""
 import os
 import random
 import re
@@ -165,11 +167,12 @@ def time_inputs(programs, cases, runs, scratch):
 
 
 def callgrind_instructions(program, input_path, scratch):
-    """The run's instructions and each function's inclusive count."""
+    """The run's instructions, each function's inclusive count and the run's
+    output."""
     out_file = os.path.join(scratch, "callgrind.out")
     with open(input_path, "rb") as source:
-        subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}", program],
-                       stdin=source, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        output = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={out_file}", program],
+                                stdin=source, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, check=True).stdout
     annotated = subprocess.run(["callgrind_annotate", "--inclusive=yes", "--threshold=100", out_file],
                                capture_output=True, text=True, check=True).stdout
     total = int(re.search(r"^([\d,]+) \(100\.0%\)\s+PROGRAM TOTALS", annotated, re.M).group(1).replace(",", ""))
@@ -177,13 +180,14 @@ def callgrind_instructions(program, input_path, scratch):
     def inclusive(function):
         found = re.search(r"^\s*([\d,]+) \([^)]*\)\s+\S*:?" + re.escape(function) + r"[(\[]", annotated, re.M)
         return int(found.group(1).replace(",", "")) if found else 0
-    return total, {name: inclusive(name) for name in ("calc::Calculate", "calc::ReadNumber", "calc::scanNumber")}
+    functions = ("calc::Calculate", "calc::ReadNumber", "calc::scanNumber")
+    return total, {name: inclusive(name) for name in functions}, output
 
 
 def count_instructions(program, scratch):
     empty_path = os.path.join(scratch, "empty.tsv")
     open(empty_path, "w").close()
-    start_up, _ = callgrind_instructions(program, empty_path, scratch)
+    start_up, _, _ = callgrind_instructions(program, empty_path, scratch)
     print(f"instructions per operand character by callgrind, {CALLGRIND_LINES} lines each, "
           f"less {start_up:,} for a run on empty input")
     print(f"{'input':<14} {'whole run':>10} {'Calculate':>10} {'ReadNumber':>11} {'scanNumber':>11} {'driver':>8}")
@@ -192,12 +196,17 @@ def count_instructions(program, scratch):
             continue
         input_path = os.path.join(scratch, f"{case.name}.tsv")
         case.make(input_path)
-        total, functions = callgrind_instructions(program, input_path, scratch)
+        total, functions, output = callgrind_instructions(program, input_path, scratch)
+        # Valgrind does the x87's arithmetic in 64-bit doubles, which may
+        # change an outcome, and then the count is not that of the real run.
+        answers = output.split(b"\n")[:-1]
+        changed = len(answers) != case.lines or not all(answer.startswith(case.answer) for answer in answers)
         characters = case.operand_characters
         whole = (total - start_up) / characters
         core = functions["calc::Calculate"] / characters
         print(f"{case.name:<14} {whole:>10.2f} {core:>10.2f} {functions['calc::ReadNumber'] / characters:>11.2f} "
-              f"{functions['calc::scanNumber'] / characters:>11.2f} {whole - core:>8.2f}")
+              f"{functions['calc::scanNumber'] / characters:>11.2f} {whole - core:>8.2f}"
+              + ("  (outcomes changed under valgrind)" if changed else ""))
 
 
 def main():
