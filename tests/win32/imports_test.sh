@@ -1,7 +1,8 @@
 #!/bin/sh
 # The libraries that the program file imports, and so that Windows loads
 # before its first instruction: KERNEL32, USER32, GDI32, the C run time and
-# ADVAPI32 (the stack protector's random guard), nothing more. SHELL32 (for the link) and MSIMG32 (for the About window's
+# ADVAPI32, whose random numbers seed the stack protector's guard before
+# main; nothing more. SHELL32 (for the link) and MSIMG32 (for the About window's
 # button) are loaded when first needed.
 #   imports_test.sh OBJDUMP PROGRAM
 set -eu
