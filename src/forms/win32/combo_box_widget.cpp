@@ -2,6 +2,7 @@
 
 #include "control_peers.h"
 #include "wide_text.h"
+#include "window_procedure.h"
 
 namespace forms {
 
@@ -50,16 +51,18 @@ ComboBoxWidget::~ComboBoxWidget()
 LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kPeerProperty));
-    if (message == WM_CHAR) {
-        const auto typed = static_cast<wchar_t>(wParam);
-        if (typed == VK_BACK) {
-            combo->eraseBack();
-            return 0;
+    return catchingFailures([&]() -> LRESULT {
+        if (message == WM_CHAR) {
+            const auto typed = static_cast<wchar_t>(wParam);
+            if (typed == VK_BACK) {
+                combo->eraseBack();
+                return 0;
+            }
+            if (typed != VK_TAB && typed != VK_ESCAPE && combo->complete(typed))
+                return 0;
         }
-        if (typed != VK_TAB && typed != VK_ESCAPE && combo->complete(typed))
-            return 0;
-    }
-    return CallWindowProcW(combo->fieldDefault_, field, message, wParam, lParam);
+        return CallWindowProcW(combo->fieldDefault_, field, message, wParam, lParam);
+    });
 }
 
 // The text up to the highlighted part (all of it when nothing is

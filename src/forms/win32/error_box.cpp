@@ -4,6 +4,7 @@
 
 #include "gdi_owners.h"
 #include "message_text.h"
+#include "window_procedure.h"
 #include "window_font.h"
 
 namespace forms {
@@ -78,11 +79,13 @@ bool systemBoxFits(HFONT font, const std::wstring &text, const RECT &work)
 LRESULT CALLBACK okButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto buttonProcedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(button, GWLP_USERDATA));
-    if (message == WM_GETDLGCODE)
-        return CallWindowProcW(buttonProcedure, button, message, wParam, lParam) | DLGC_WANTARROWS;
-    if (message == WM_KEYDOWN && handleMessageTextKey(GetDlgItem(GetParent(button), kTextId), wParam))
-        return 0;
-    return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
+    return catchingFailures([&] {
+        if (message == WM_GETDLGCODE)
+            return CallWindowProcW(buttonProcedure, button, message, wParam, lParam) | DLGC_WANTARROWS;
+        if (message == WM_KEYDOWN && handleMessageTextKey(GetDlgItem(GetParent(button), kTextId), wParam))
+            return LRESULT{0};
+        return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
+    });
 }
 
 void layOut(HWND box, const BoxContent &content)
@@ -136,7 +139,7 @@ void layOut(HWND box, const BoxContent &content)
     SetFocus(ok);
 }
 
-INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR handleBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -155,6 +158,11 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     default:
         return FALSE;
     }
+}
+
+INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return catchingFailures([&] { return handleBoxMessage(box, message, wParam, lParam); }, FALSE);
 }
 
 void showOwnBox(HWND owner, const BoxContent &content)
