@@ -74,9 +74,13 @@ private:
     WNDPROC fieldDefault_;
 };
 
+// A picture, which the control's size follows.
 class ImageWidget : public ControlPeer {
 public:
-    using ControlPeer::ControlPeer;
+    ImageWidget(HWND handle, OwnedBitmap picture);
+
+private:
+    OwnedBitmap picture_;
 };
 
 // A label fits its size to its text whenever the text changes: one line, or

@@ -83,7 +83,6 @@ private:
     HFONT font_ = nullptr;
     double scale_ = 1;
     std::vector<OwnedFont> fonts_;  // the window's and the controls' own
-    std::vector<OwnedBitmap> pictures_;
     std::vector<OwnedMenu> contextMenus_;
     std::vector<std::unique_ptr<ClickTarget>> peers_;
     std::vector<std::unique_ptr<MainMenuBar>> menuBars_;
