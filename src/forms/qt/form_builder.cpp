@@ -131,7 +131,7 @@ CreatedMenus createMenus(const FormDescription &description, QMainWindow *window
     for (const MenuDescription &row : description.menus) {
         if (!row.parent) {
             if (description.mainMenu && std::string_view(description.mainMenu) == row.name) {
-                auto *bar = new MainMenuBar(window);
+                auto *bar = new MainMenuWidget(window);
                 window->setMenuBar(bar);
                 containers[row.name] = bar;
                 created.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
@@ -157,7 +157,7 @@ CreatedMenus createMenus(const FormDescription &description, QMainWindow *window
             parent->addAction(item);
         }
         item->setObjectName(QString::fromUtf8(row.name));
-        created.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemPeer(item)));
+        created.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemWidget(item)));
     }
     return created;
 }

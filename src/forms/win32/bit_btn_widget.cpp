@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "device_context.h"
 #include "system_library.h"
 #include "wide_text.h"
@@ -26,7 +26,7 @@ TransparentBltFunction *transparentBlt()
 }  // namespace
 
 BitBtnWidget::BitBtnWidget(HWND handle, OwnedBitmap glyph, int glyphCount)
-    : ControlPeer(handle), glyph_(std::move(glyph)), glyphCount_(glyphCount > 0 ? glyphCount : 1)
+    : ControlWidget(handle), glyph_(std::move(glyph)), glyphCount_(glyphCount > 0 ? glyphCount : 1)
 {
 }
 

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "wide_text.h"
 #include "window_procedure.h"
 
@@ -8,7 +8,7 @@ namespace forms {
 
 namespace {
 
-const wchar_t *const kPeerProperty = L"VychislonComboBox";
+const wchar_t *const kWidgetProperty = L"VychislonComboBox";
 
 std::wstring upper(std::wstring text)
 {
@@ -28,14 +28,14 @@ std::wstring itemText(HWND list, int item)
 
 }  // namespace
 
-ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlPeer(handle)
+ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlWidget(handle)
 {
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
     GetComboBoxInfo(handle, &parts);
     field_ = parts.hwndItem;
     list_ = parts.hwndList;
-    SetPropW(field_, kPeerProperty, this);
+    SetPropW(field_, kWidgetProperty, this);
     fieldDefault_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
 }
@@ -44,13 +44,13 @@ ComboBoxWidget::~ComboBoxWidget()
 {
     if (IsWindow(field_)) {
         SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldDefault_));
-        RemovePropW(field_, kPeerProperty);
+        RemovePropW(field_, kWidgetProperty);
     }
 }
 
 LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kPeerProperty));
+    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kWidgetProperty));
     return catchingFailures([&]() -> LRESULT {
         if (message == WM_CHAR) {
             const auto typed = static_cast<wchar_t>(wParam);

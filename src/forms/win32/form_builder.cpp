@@ -49,7 +49,7 @@ struct NewControl {
 };
 
 struct CreatedControl {
-    std::unique_ptr<ControlPeer> widget;
+    std::unique_ptr<ControlWidget> widget;
     std::unique_ptr<TObject> component;
 };
 
@@ -146,10 +146,10 @@ const ControlKindRow &rowOf(ControlKind kind)
     throw std::logic_error("a control kind without its row");
 }
 
-template <class Component, class Peer>
-std::unique_ptr<TObject> componentOver(Peer *peer)
+template <class Component, class Widget>
+std::unique_ptr<TObject> componentOver(Widget *widget)
 {
-    return std::make_unique<Component>(peer);
+    return std::make_unique<Component>(widget);
 }
 
 }  // namespace
@@ -197,13 +197,13 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     }
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-    auto [peer, component] =
+    auto [widget, component] =
         row.create({child, control, font, place.right - place.left, lineHeight, [this] { updateScrollBars(); }});
     if (control.font)
-        peer->textColour = colourOf(control.font->colour);
+        widget->textColour = colourOf(control.font->colour);
     if (control.colour)
-        peer->background = colourOf(*control.colour);
-    peer->handCursor = control.cursor == Cursor::crHandPoint;
+        widget->background = colourOf(*control.colour);
+    widget->handCursor = control.cursor == Cursor::crHandPoint;
     AccessibilityAnnotations &annotations = AccessibilityAnnotations::instance();
     if (control.accessibleName)
         annotations.addName(child, toWide(control.accessibleName));
@@ -211,10 +211,10 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
         annotations.addDescription(child, toWide(control.accessibleDescription));
     if (control.announcesCaption)
         annotations.addPoliteLiveRegion(child);
-    clickTargets_.emplace(id, peer.get());
-    controlPeers_.emplace(child, peer.get());
+    clickTargets_.emplace(id, widget.get());
+    controlWidgets_.emplace(child, widget.get());
     addComponent(control.name, std::move(component));
-    peers_.push_back(std::move(peer));
+    widgets_.push_back(std::move(widget));
 }
 
 void FormWindow::createMenus()
@@ -234,23 +234,23 @@ void FormWindow::createMenus()
             OwnedMenu handle(bar ? CreateMenu() : CreatePopupMenu());
             menus.emplace(menu.name, handle.get());
             if (bar) {
-                auto peer = std::make_unique<MainMenuBar>(handle.get());
-                addComponent(menu.name, componentOver<TMainMenu>(peer.get()));
-                menuBars_.push_back(std::move(peer));
+                auto widget = std::make_unique<MainMenuWidget>(handle.get());
+                addComponent(menu.name, componentOver<TMainMenu>(widget.get()));
+                menus_.push_back(std::move(widget));
                 menuBar = std::move(handle);
             } else {
-                auto peer = std::make_unique<PopupMenuWidget>(handle.get());
-                addComponent(menu.name, componentOver<TPopupMenu>(peer.get()));
-                popupMenus_.push_back(std::move(peer));
+                auto widget = std::make_unique<PopupMenuWidget>(handle.get());
+                addComponent(menu.name, componentOver<TPopupMenu>(widget.get()));
                 if (description_.popupMenu && std::string_view(description_.popupMenu) == menu.name)
-                    contextMenu_ = handle.get();
+                    contextMenu_ = widget.get();
+                menus_.push_back(std::move(widget));
                 contextMenus_.push_back(std::move(handle));
             }
             continue;
         }
         HMENU parent = menus.at(menu.parent);
         const std::wstring caption = toWide(menu.caption ? menu.caption : "");
-        auto item = std::make_unique<MenuItemPeer>();
+        auto item = std::make_unique<MenuItemWidget>();
         if (isParent(menu.name)) {
             HMENU submenu = CreatePopupMenu();
             menus.emplace(menu.name, submenu);
@@ -260,7 +260,7 @@ void FormWindow::createMenus()
             clickTargets_.emplace(id++, item.get());
         }
         addComponent(menu.name, componentOver<TMenuItem>(item.get()));
-        peers_.push_back(std::move(item));
+        widgets_.push_back(std::move(item));
     }
     // Set once it is complete: the window's frame is laid out once, for the
     // bar as it stays. The window destroys it with itself.

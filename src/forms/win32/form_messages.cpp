@@ -64,14 +64,14 @@ FormWindow::Answer FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
     // manager presses one reached by Tab itself).
     if (LOWORD(wParam) == IDOK && lParam == 0) {
         HWND focus = GetFocus();
-        if (ControlPeer *peer = peerOf(focus); dynamic_cast<ButtonWidget *>(peer) || dynamic_cast<BitBtnWidget *>(peer))
+        if (ControlWidget *widget = widgetOf(focus); dynamic_cast<ButtonWidget *>(widget) || dynamic_cast<BitBtnWidget *>(widget))
             SendMessageW(focus, BM_CLICK, 0, 0);
         return 0;
     }
     // Each click on a label counts, the second of a double click too.
     const auto found = clickTargets_.find(LOWORD(wParam));
     const bool labelDoubleClick =
-        HIWORD(wParam) == STN_DBLCLK && dynamic_cast<LabelWidget *>(peerOf(reinterpret_cast<HWND>(lParam)));
+        HIWORD(wParam) == STN_DBLCLK && dynamic_cast<LabelWidget *>(widgetOf(reinterpret_cast<HWND>(lParam)));
     if ((HIWORD(wParam) == 0 || labelDoubleClick) && found != clickTargets_.end() && found->second->click)
         found->second->click();
     return 0;
@@ -136,26 +136,26 @@ FormWindow::Answer FormWindow::onContextMenu(WPARAM, LPARAM where)
         place = {0, 0};
         ClientToScreen(handle_, &place);
     }
-    TrackPopupMenu(contextMenu_, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, place.x, place.y, 0, handle_,
+    TrackPopupMenu(contextMenu_->menu(), TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON, place.x, place.y, 0, handle_,
                    nullptr);
     return 0;
 }
 
 FormWindow::Answer FormWindow::onStaticColours(WPARAM wParam, LPARAM lParam)
 {
-    ControlPeer *peer = peerOf(reinterpret_cast<HWND>(lParam));
-    if (!peer)
+    ControlWidget *widget = widgetOf(reinterpret_cast<HWND>(lParam));
+    if (!widget)
         return std::nullopt;
     auto context = reinterpret_cast<HDC>(wParam);
-    SetTextColor(context, peer->textColour.value_or(GetSysColor(COLOR_WINDOWTEXT)));
-    SetBkColor(context, peer->background.value_or(GetSysColor(COLOR_WINDOW)));
+    SetTextColor(context, widget->textColour.value_or(GetSysColor(COLOR_WINDOWTEXT)));
+    SetBkColor(context, widget->background.value_or(GetSysColor(COLOR_WINDOW)));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
 FormWindow::Answer FormWindow::onSetCursor(WPARAM wParam, LPARAM)
 {
-    ControlPeer *peer = peerOf(reinterpret_cast<HWND>(wParam));
-    if (!peer || !peer->handCursor)
+    ControlWidget *widget = widgetOf(reinterpret_cast<HWND>(wParam));
+    if (!widget || !widget->handCursor)
         return std::nullopt;
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
     return TRUE;
@@ -164,11 +164,11 @@ FormWindow::Answer FormWindow::onSetCursor(WPARAM wParam, LPARAM)
 FormWindow::Answer FormWindow::onDrawItem(WPARAM, LPARAM lParam)
 {
     const auto &item = *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
-    if (auto *button = dynamic_cast<BitBtnWidget *>(peerOf(item.hwndItem))) {
+    if (auto *button = dynamic_cast<BitBtnWidget *>(widgetOf(item.hwndItem))) {
         button->draw(item);
         return TRUE;
     }
-    if (auto *label = dynamic_cast<LabelWidget *>(peerOf(item.hwndItem))) {
+    if (auto *label = dynamic_cast<LabelWidget *>(widgetOf(item.hwndItem))) {
         label->draw(item);
         return TRUE;
     }

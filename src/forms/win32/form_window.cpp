@@ -117,10 +117,10 @@ int FormWindow::showModal()
     return modalResult_;
 }
 
-ControlPeer *FormWindow::peerOf(HWND control) const
+ControlWidget *FormWindow::widgetOf(HWND control) const
 {
-    const auto found = controlPeers_.find(control);
-    return found == controlPeers_.end() ? nullptr : found->second;
+    const auto found = controlWidgets_.find(control);
+    return found == controlWidgets_.end() ? nullptr : found->second;
 }
 
 }  // namespace forms

@@ -7,7 +7,7 @@
 #include <vector>
 #include <windows.h>
 
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "form_description.h"
 #include "gdi_owners.h"
 #include "t_object.h"
@@ -70,7 +70,7 @@ private:
     void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
     void createMenus();
     void addComponent(const char *name, std::unique_ptr<TObject> component);
-    ControlPeer *peerOf(HWND control) const;
+    ControlWidget *widgetOf(HWND control) const;
     // The scroll bars, whenever the client area is smaller than the space
     // that the controls take.
     void updateScrollBars();
@@ -84,14 +84,13 @@ private:
     double scale_ = 1;
     std::vector<OwnedFont> fonts_;  // the window's and the controls' own
     std::vector<OwnedMenu> contextMenus_;
-    std::vector<std::unique_ptr<ClickTarget>> peers_;
-    std::vector<std::unique_ptr<MainMenuBar>> menuBars_;
-    std::vector<std::unique_ptr<PopupMenuWidget>> popupMenus_;
+    std::vector<std::unique_ptr<ClickTarget>> widgets_;
+    std::vector<std::unique_ptr<MenuWidget>> menus_;
     std::vector<std::unique_ptr<TObject>> components_;
     std::map<std::string, TObject *, std::less<>> componentsByName_;
     std::map<UINT, ClickTarget *> clickTargets_;
-    std::map<HWND, ControlPeer *> controlPeers_;
-    HMENU contextMenu_ = nullptr;
+    std::map<HWND, ControlWidget *> controlWidgets_;
+    const MenuWidget *contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
     HWND focusGivenByActivation_ = nullptr;  // until the loop notes the focus
     POINT scrolled_{0, 0};

@@ -1,10 +1,10 @@
 #include <utility>
 
-#include "control_peers.h"
+#include "control_widgets.h"
 
 namespace forms {
 
-ImageWidget::ImageWidget(HWND handle, OwnedBitmap picture) : ControlPeer(handle), picture_(std::move(picture))
+ImageWidget::ImageWidget(HWND handle, OwnedBitmap picture) : ControlWidget(handle), picture_(std::move(picture))
 {
     if (picture_)
         SendMessageW(handle, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));

@@ -1,5 +1,5 @@
 #include "accessibility_annotations.h"
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "device_context.h"
 #include "wide_text.h"
 #include "window_font.h"
