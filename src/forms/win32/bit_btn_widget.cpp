@@ -56,7 +56,7 @@ void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
     const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + shift;
 
     if (glyphWidth > 0) {
-        const CompatibleContext source(item.hDC);
+        const CompatibleContext source(CreateCompatibleDC(item.hDC));
         const SelectedObject glyph(source.get(), glyph_.get());
         const COLORREF transparent = GetPixel(source.get(), 0, glyphHeight - 1);
         drawGlyph(item.hDC, left, middle - glyphHeight / 2, glyphWidth, glyphHeight, source.get(), 0, 0, glyphWidth,

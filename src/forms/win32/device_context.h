@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <type_traits>
 #include <windows.h>
 
 namespace forms {
@@ -18,31 +20,17 @@ private:
     HGDIOBJ replaced_;
 };
 
-// A memory device context like `context`, to draw a bitmap from.
-class CompatibleContext {
-public:
-    explicit CompatibleContext(HDC context) : context_(CreateCompatibleDC(context)) {}
-    ~CompatibleContext() { DeleteDC(context_); }
-    CompatibleContext(const CompatibleContext &) = delete;
-    CompatibleContext &operator=(const CompatibleContext &) = delete;
-    HDC get() const { return context_; }
-
-private:
-    HDC context_;
+// Device contexts the program asked for, each given back its own way: a
+// memory one made like another (CreateCompatibleDC), to draw a bitmap from,
+// and the screen's (GetDC(nullptr)), for measuring.
+struct CompatibleContextDeleter {
+    void operator()(HDC context) const { DeleteDC(context); }
 };
-
-// The screen's device context, for measuring.
-class ScreenContext {
-public:
-    ScreenContext() : context_(GetDC(nullptr)) {}
-    ~ScreenContext() { ReleaseDC(nullptr, context_); }
-    ScreenContext(const ScreenContext &) = delete;
-    ScreenContext &operator=(const ScreenContext &) = delete;
-    HDC get() const { return context_; }
-
-private:
-    HDC context_;
+using CompatibleContext = std::unique_ptr<std::remove_pointer_t<HDC>, CompatibleContextDeleter>;
+struct ScreenContextRelease {
+    void operator()(HDC context) const { ReleaseDC(nullptr, context); }
 };
+using ScreenContext = std::unique_ptr<std::remove_pointer_t<HDC>, ScreenContextRelease>;
 
 // A window's painting, from BeginPaint to EndPaint: the part painted is
 // validated even when the painting fails.

@@ -9,7 +9,7 @@ namespace forms {
 // A screen device context with `font` chosen, for measuring.
 class MeasuringContext {
 public:
-    explicit MeasuringContext(HFONT font) : font_(screen_.get(), font) {}
+    explicit MeasuringContext(HFONT font) : screen_(GetDC(nullptr)), font_(screen_.get(), font) {}
     HDC get() const { return screen_.get(); }
 
 private:

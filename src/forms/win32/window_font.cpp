@@ -9,7 +9,7 @@ namespace forms {
 
 int screenPixelsPerInch()
 {
-    const ScreenContext screen;
+    const ScreenContext screen(GetDC(nullptr));
     return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
