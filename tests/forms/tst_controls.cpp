@@ -25,7 +25,7 @@
 #include "label_widget.h"
 #include "list_box_widget.h"
 #include "radio_button_widget.h"
-#include "scaling.h"
+#include "described_font.h"
 #include "t_form.h"
 #include "user_input.h"
 #include "window_guard.h"
@@ -359,7 +359,7 @@ void TestControls::fontsAreBuiltFromInstalledFamilies()
     QFETCH(QString, stored);
     Fixture form;
     const QByteArray family = stored.toUtf8();
-    const QFont built = forms::describedFont({family.constData(), 13, true}, form.scale());
+    const QFont built = forms::describedFont({family.constData(), 13, true}, forms::Scaling(form.scale()));
     QVERIFY2(QFontDatabase::families().contains(built.family()), qPrintable(built.family()));
     QFont fromStoredName(stored);
     fromStoredName.setPixelSize(13);

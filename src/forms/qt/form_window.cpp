@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "described_font.h"
 #include "form_builder.h"
 #include "label_widget.h"
 #include "system_colours.h"
@@ -27,9 +28,9 @@ FormWindow::FormWindow(const FormDescription &description)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : description.pixelsPerInch;
-    const QFont font = describedFont(description.font, dpi / description.pixelsPerInch);
+    const QFont font = describedFont(description.font, Scaling::ofWindowFont(dpi, description));
     clientArea_->setFont(font);
-    scaling_ = Scaling(static_cast<double>(QFontMetrics(font).height()) / description.textHeight);
+    scaling_ = Scaling::ofControls(QFontMetrics(font).height(), description);
 
     clientArea_->setAutoFillBackground(true);
     applySystemColours();

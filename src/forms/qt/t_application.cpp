@@ -13,6 +13,7 @@
 #include "icon_resource.h"
 #include "lazy_icon_style.h"
 #include "literal_title.h"
+#include "program_file.h"
 #include "start_show_command.h"
 #include "t_form.h"
 #include "termination_signals.h"
@@ -100,7 +101,7 @@ TApplication::TApplication(int &argc, char **argv, StartupDuties duties)
     loadToolkitTranslation(QLocale::system());
     toolkit_->readDecimalSeparator();
     // Read after the toolkit has set the C library's locale to the user's.
-    toolkit_->title = applicationTitle(programFilePath());
+    toolkit_->title = QString::fromStdU16String(applicationTitle(programFilePath().toStdU16String(), u'/'));
     QCoreApplication::setApplicationName(toolkit_->title);
     if (const char *icon = toolkit_->duties.iconResource)
         QGuiApplication::setWindowIcon(loadIconResource(QStringLiteral(":/") + QString::fromUtf8(icon)));

@@ -53,9 +53,9 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure));
 
-    font_ = createFont(description.font, static_cast<double>(screenPixelsPerInch()) / description.pixelsPerInch);
+    font_ = createFont(description.font, Scaling::ofWindowFont(screenPixelsPerInch(), description));
     ownedObjects_.push_back(font_);
-    scale_ = static_cast<double>(textHeightOf(font_)) / description.textHeight;
+    scale_ = Scaling::ofControls(textHeightOf(font_), description).factor();
 
     bool inRadioGroup = false;
     int index = 0;

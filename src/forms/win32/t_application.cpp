@@ -7,6 +7,7 @@
 #include "failure_class.h"
 #include "form_window.h"
 #include "message_loop.h"
+#include "program_file.h"
 #include "start_show_command.h"
 #include "t_form.h"
 #include "wide_text.h"
@@ -81,7 +82,9 @@ TApplication::Toolkit::Toolkit(TApplication &owner, StartupDuties startupDuties)
     : application(owner), duties(std::move(startupDuties))
 {
     duties.establishFloatingPointSettings();
-    title = applicationTitle(programFilePath());
+    const std::wstring path = programFilePath();
+    const std::u16string formed = applicationTitle(std::u16string(path.begin(), path.end()), u'\\');
+    title.assign(formed.begin(), formed.end());
 
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
