@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "t_application.h"
+#include "error_display.h"
 
 namespace forms {
 
@@ -12,7 +12,7 @@ std::function<void()> catchingClick(TObject *sender, std::function<void(TObject 
         try {
             handler(sender);
         } catch (const std::exception &failure) {
-            Application->showException(failure);
+            showFailure(failure);
         }
     };
 }

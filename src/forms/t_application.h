@@ -53,9 +53,7 @@ public:
     {
         auto *form = new Form();
         reference = form;
-        forms_.push_back(form);
-        if (!mainForm_)
-            mainForm_ = form;
+        adopt(form);
     }
 
     // Shows the main form as the start show command asks and runs the loop;
@@ -79,6 +77,9 @@ public:
     std::string decimalSeparator() const;
 
 private:
+    // Keeps the form to the end and tells its window its surroundings.
+    void adopt(TForm *form);
+
     // The toolkit's side: its application object, the signal and display
     // watches and what the duties gave.
     class Toolkit;

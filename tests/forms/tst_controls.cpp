@@ -99,6 +99,7 @@ private slots:
     void scrollBarsWhenSmallerThanTheControls();
     void contextMenuPlaces();
     void closingAModalWindowOnlySetsTheResult();
+    void surroundingsGiveTheMainWindowsCloseAndTheSeparator();
     void everyOptionalSettingOfARowIsApplied();
     void bindingANameTheDescriptionLacksFails();
 
@@ -429,6 +430,41 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
     QCOMPARE(form.showModal(), forms::TForm::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
+}
+
+// Without an application object: what the window is told is all it knows.
+void TestControls::surroundingsGiveTheMainWindowsCloseAndTheSeparator()
+{
+    Fixture main;
+    Fixture other;
+    int endRequests = 0;
+    const auto surroundings = [&main, &endRequests] {
+        return forms::FormSurroundings{.mainWindow = &main,
+                                       .endProgram = [&endRequests] { ++endRequests; },
+                                       .decimalSeparator = [] { return std::string("|"); }};
+    };
+    main.setSurroundings(surroundings());
+    other.setSurroundings(surroundings());
+    main.show();
+    other.show();
+    other.close();
+    QVERIFY(!other.isVisible());
+    QCOMPARE(endRequests, 0);
+    // The main window stays as it is until the loop has ended.
+    main.close();
+    QVERIFY(main.isVisible());
+    QCOMPARE(endRequests, 1);
+
+    main.field->setFocus();
+    QTest::keyClick(main.field, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(main.field, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(main.field, Qt::Key_Period);
+    QCOMPARE(main.field->text(), QStringLiteral("||."));
+    // Told no separator, the keypad's key types its own character.
+    other.setSurroundings({});
+    QTest::keyClick(other.field, Qt::Key_Period, Qt::KeypadModifier, 0);
+    QCOMPARE(other.field->text(), QStringLiteral("."));
+    main.hide();
 }
 
 namespace {

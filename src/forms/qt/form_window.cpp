@@ -15,8 +15,8 @@
 #include "described_font.h"
 #include "form_builder.h"
 #include "label_widget.h"
+#include "edit_widget.h"
 #include "system_colours.h"
-#include "t_application.h"
 #include "t_form.h"
 
 namespace forms {
@@ -72,6 +72,13 @@ TObject *FormWindow::component(const char *name) const
     return found == componentsByName_.end() ? nullptr : found->second;
 }
 
+void FormWindow::setSurroundings(FormSurroundings surroundings)
+{
+    surroundings_ = std::move(surroundings);
+    for (EditWidget *field : clientArea_->findChildren<EditWidget *>(Qt::FindDirectChildrenOnly))
+        field->setDecimalSeparator(surroundings_.decimalSeparator);
+}
+
 void FormWindow::applySystemColours()
 {
     const QPalette system = QApplication::palette();
@@ -124,8 +131,7 @@ int FormWindow::showModal()
     // A dialog for the desktop, transient for the main window, so that the
     // program keeps one taskbar entry; X11 marks only dialogs transient. It
     // keeps the frame of a window: title, system menu, minimise, maximise.
-    if (FormWindow *main = Application && Application->mainForm() ? Application->mainForm()->peer() : nullptr;
-        main && main != this) {
+    if (const FormWindow *main = surroundings_.mainWindow; main && main != this) {
         if (windowType() != Qt::Dialog)
             setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -176,10 +182,10 @@ void FormWindow::closeEvent(QCloseEvent *event)
         setModalResult(TForm::kCancelResult);
         return;
     }
-    if (Application && Application->mainForm() && Application->mainForm()->peer() == this) {
+    if (surroundings_.mainWindow == this) {
         // The window stays as it is until the loop has ended.
         event->ignore();
-        Application->terminate();
+        surroundings_.endProgram();
         return;
     }
     QMainWindow::closeEvent(event);

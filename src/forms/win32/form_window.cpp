@@ -5,8 +5,8 @@
 #include <windowsx.h>
 
 #include "disabled_windows.h"
+#include "error_display.h"
 #include "message_loop.h"
-#include "t_application.h"
 #include "t_form.h"
 #include "wide_text.h"
 #include "window_font.h"
@@ -86,8 +86,8 @@ void FormWindow::close()
         modalResult_ = TForm::kCancelResult;
         return;
     }
-    if (Application && Application->mainForm() && Application->mainForm()->peer() == this) {
-        Application->terminate();
+    if (surroundings_.mainWindow == this) {
+        surroundings_.endProgram();
         return;
     }
     ShowWindow(handle_, SW_HIDE);
@@ -137,7 +137,7 @@ LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w
     try {
         return form->handleMessage(message, wParam, lParam);
     } catch (const std::exception &failure) {
-        Application->showException(failure);
+        showFailure(failure);
         return 0;
     }
 }

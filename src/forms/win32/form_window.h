@@ -8,6 +8,7 @@
 
 #include "control_peers.h"
 #include "form_description.h"
+#include "form_surroundings.h"
 #include "t_object.h"
 
 namespace forms {
@@ -30,6 +31,9 @@ public:
 
     HWND handle() const { return handle_; }
     double scale() const { return scale_; }
+
+    // Told once, as the application creates the window's form.
+    void setSurroundings(FormSurroundings surroundings) { surroundings_ = std::move(surroundings); }
 
     void close();
     int showModal();
@@ -61,6 +65,7 @@ private:
     void scrollByWheel(int delta);
 
     const FormDescription &description_;
+    FormSurroundings surroundings_;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     double scale_ = 1;

@@ -1,25 +1,21 @@
-#include "shell_open.h"
-
 #include <string_view>
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include "application_contract.h"
 #include "form_window.h"
-#include "t_application.h"
-#include "t_form.h"
 #include "wide_text.h"
 
 namespace forms {
 
 // The address goes with its scheme: a bare "www.example.com" makes the shell
 // look for a file of that name first, and run it if there is one.
-void shellOpen(const char *address)
+void openWithShell(const char *address, const FormWindow *owner)
 {
     const bool hasScheme = std::string_view(address).find("://") != std::string_view::npos;
     const std::wstring target = toWide(hasScheme ? std::string(address) : "http://" + std::string(address));
-    HWND owner = Application && Application->mainForm() ? Application->mainForm()->peer()->handle() : nullptr;
-    ShellExecuteW(owner, L"open", target.c_str(), nullptr, nullptr, SW_SHOW);
+    ShellExecuteW(owner ? owner->handle() : nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 }  // namespace forms
