@@ -1,5 +1,7 @@
 #include "application_title.h"
 
+#include "application_contract.h"
+
 namespace forms {
 
 namespace {

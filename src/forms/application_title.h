@@ -9,12 +9,8 @@ namespace forms {
 // first 255 characters (code points, so that a surrogate pair is never cut
 // in two), what follows the last `folderSeparator`, cut at the first full
 // stop, and lowered from the second character on by the backend's case
-// rules. "/opt/My.Apps/MYTOOL.EXE" gives "Mytool"; "My.Tool.exe" gives "My";
-// ".hidden" gives an empty title.
+// rules (lowerCase, application_contract.h). "/opt/My.Apps/MYTOOL.EXE"
+// gives "Mytool"; "My.Tool.exe" gives "My"; ".hidden" gives an empty title.
 std::u16string applicationTitle(std::u16string_view programPath, char16_t folderSeparator);
-
-// The text in lower case by the rules of the backend's toolkit or system;
-// each backend provides it.
-std::u16string lowerCase(std::u16string_view text);
 
 }  // namespace forms

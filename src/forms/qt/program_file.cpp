@@ -7,16 +7,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "application_title.h"
-
 namespace forms {
 
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "the C library's wide characters are taken as code points");
-
-std::u16string lowerCase(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
-}
 
 QString programFilePath()
 {

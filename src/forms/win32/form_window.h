@@ -36,6 +36,7 @@ public:
     void setSurroundings(FormSurroundings surroundings) { surroundings_ = std::move(surroundings); }
 
     void close();
+    void hide() { ShowWindow(handle_, SW_HIDE); }
     int showModal();
     int ModalResult() const { return modalResult_; }
     void setModalResult(int result) { modalResult_ = result; }

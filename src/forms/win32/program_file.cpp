@@ -2,20 +2,7 @@
 
 #include <windows.h>
 
-#include "application_title.h"
-
 namespace forms {
-
-static_assert(sizeof(wchar_t) == sizeof(char16_t), "the system's wide characters are UTF-16 units");
-
-// By the system's rules, one UTF-16 unit at a time.
-std::u16string lowerCase(std::u16string_view text)
-{
-    std::wstring lowered(text.begin(), text.end());
-    if (!lowered.empty())
-        CharLowerBuffW(lowered.data(), static_cast<DWORD>(lowered.size()));
-    return {lowered.begin(), lowered.end()};
-}
 
 std::wstring programFilePath()
 {
