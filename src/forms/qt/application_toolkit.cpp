@@ -27,7 +27,9 @@ TApplication::Toolkit::BeforeToolkit::BeforeToolkit(int argc, char **argv, const
 }
 
 TApplication::Toolkit::Toolkit(TApplication &application, int argc, char **argv, const StartupDuties &duties)
-    : application_(application), beforeToolkit_(argc, argv, duties), qt_(beforeToolkit_.toolkitArgc, beforeToolkit_.toolkitArgv)
+    : application_(application),
+      beforeToolkit_(argc, argv, duties),
+      qt_(beforeToolkit_.toolkitArgc, beforeToolkit_.toolkitArgv)
 {
     displayCheck_.toolkitStarted();
     loadToolkitTranslation(QLocale::system());

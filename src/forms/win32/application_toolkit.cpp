@@ -3,13 +3,13 @@
 #include "application_title.h"
 #include "disabled_windows.h"
 #include "error_box.h"
-#include "error_display.h"
 #include "form_window.h"
 #include "message_loop.h"
 #include "program_file.h"
 #include "start_show_command.h"
 #include "t_form.h"
 #include "wide_text.h"
+#include "window_procedure.h"
 
 namespace forms {
 
@@ -55,13 +55,12 @@ TApplication::Toolkit::Toolkit(TApplication &application, int, char **, const St
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
     windowClass.lpszClassName = L"VychislonApplication";
-    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.lpfnWndProc = attachedWindowProcedure<Toolkit>;
     RegisterClassExW(&windowClass);
-    // The toolkit is attached at WM_NCCREATE, so that it hears every message.
-    CreateWindowExW(0, windowClass.lpszClassName, formedTitle().c_str(),
-                    WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                    GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr,
-                    windowClass.hInstance, this);
+    window_ = CreateWindowExW(0, windowClass.lpszClassName, formedTitle().c_str(),
+                              WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
+                              GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr,
+                              nullptr, windowClass.hInstance, this);
     theApplicationWindow = window_;
     // The taskbar entry's menu: restore, minimise and close only.
     HMENU menu = GetSystemMenu(window_, FALSE);
@@ -101,26 +100,7 @@ void TApplication::Toolkit::restore()
     hiddenForms_.clear();
 }
 
-LRESULT CALLBACK TApplication::Toolkit::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *created = static_cast<Toolkit *>(reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams);
-        created->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
-    }
-    auto *toolkit = reinterpret_cast<Toolkit *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!toolkit)
-        return DefWindowProcW(window, message, wParam, lParam);
-    // A failure must not cross the system's code.
-    try {
-        return toolkit->handleMessage(message, wParam, lParam);
-    } catch (const std::exception &failure) {
-        showFailure(failure);
-        return 0;
-    }
-}
-
-LRESULT TApplication::Toolkit::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT TApplication::Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SETTINGCHANGE:
@@ -153,7 +133,7 @@ LRESULT TApplication::Toolkit::handleMessage(UINT message, WPARAM wParam, LPARAM
     default:
         break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void TApplication::Toolkit::showMainWindow(FormWindow &form, int showCommand)

@@ -29,9 +29,9 @@ public:
     void showErrorBox(const std::string &text, FormWindow *mainWindow);
     void showStartupFailureBox(const std::string &text);
 
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // The whole program down to its taskbar entry: the visible forms are
     // hidden, and come back when the entry is restored.
     void minimise(std::vector<HWND> forms, int showCommand);
