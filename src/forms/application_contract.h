@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "t_application.h"
+#include "forms/t_application.h"
 
 namespace forms {
 

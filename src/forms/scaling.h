@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form_description.h"
+#include "forms/form_description.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
 // The application object's lifecycle, written once over the backend's
 // toolkit (application_contract.h) and windows (window_contract.h).
-#include "t_application.h"
+#include "forms/t_application.h"
 
 #include "application_contract.h"
 #include "application_toolkit.h"
@@ -8,8 +8,8 @@
 #include "error_text.h"
 #include "failure_class.h"
 #include "form_window.h"
-#include "shell_open.h"
-#include "t_form.h"
+#include "forms/shell_open.h"
+#include "forms/t_form.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "t_form.h"
+#include "forms/t_form.h"
 
 #include "form_window.h"
 #include "window_contract.h"

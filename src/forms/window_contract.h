@@ -8,9 +8,9 @@
 #include <concepts>
 #include <utility>
 
-#include "form_description.h"
+#include "forms/form_description.h"
 #include "form_surroundings.h"
-#include "t_object.h"
+#include "forms/t_object.h"
 
 namespace forms {
 

@@ -11,7 +11,7 @@
 #include "calculator_windows.h"
 #include "form_window.h"
 #include "modal_watcher.h"
-#include "start_show_command.h"
+#include "forms/start_show_command.h"
 #include "wide_text.h"
 #include "window_font.h"
 

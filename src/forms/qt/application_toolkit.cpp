@@ -10,7 +10,7 @@
 #include "lazy_icon_style.h"
 #include "literal_title.h"
 #include "program_file.h"
-#include "start_show_command.h"
+#include "forms/start_show_command.h"
 #include "toolkit_translation.h"
 
 namespace forms {

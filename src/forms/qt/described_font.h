@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QRect>
 
-#include "form_description.h"
+#include "forms/form_description.h"
 #include "scaling.h"
 
 namespace forms {

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "components.h"
+#include "forms/components.h"
 #include "main_menu_bar.h"
 #include "menu_peers.h"
 #include "picture_resource.h"

@@ -17,7 +17,7 @@
 #include "label_widget.h"
 #include "edit_widget.h"
 #include "system_colours.h"
-#include "t_form.h"
+#include "forms/t_form.h"
 
 namespace forms {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "form_description.h"
+#include "forms/form_description.h"
 #include "form_surroundings.h"
 #include "scaling.h"
-#include "t_object.h"
+#include "forms/t_object.h"
 
 class QEventLoop;
 class QMenu;

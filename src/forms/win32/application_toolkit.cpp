@@ -6,8 +6,8 @@
 #include "form_window.h"
 #include "message_loop.h"
 #include "program_file.h"
-#include "start_show_command.h"
-#include "t_form.h"
+#include "forms/start_show_command.h"
+#include "forms/t_form.h"
 #include "wide_text.h"
 #include "window_procedure.h"
 

@@ -1,6 +1,6 @@
 // Building a form's controls and menus from its description.
 
-#include "components.h"
+#include "forms/components.h"
 #include "form_window.h"
 #include "menu_tree.h"
 #include "scaling.h"

@@ -7,7 +7,7 @@
 #include "disabled_windows.h"
 #include "error_display.h"
 #include "message_loop.h"
-#include "t_form.h"
+#include "forms/t_form.h"
 #include "wide_text.h"
 #include "window_font.h"
 

@@ -7,9 +7,9 @@
 #include <windows.h>
 
 #include "control_peers.h"
-#include "form_description.h"
+#include "forms/form_description.h"
 #include "form_surroundings.h"
-#include "t_object.h"
+#include "forms/t_object.h"
 
 namespace forms {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "form_description.h"
+#include "forms/form_description.h"
 #include "scaling.h"
 
 namespace forms {
