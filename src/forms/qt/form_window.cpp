@@ -16,6 +16,7 @@
 #include "form_builder.h"
 #include "label_widget.h"
 #include "edit_widget.h"
+#include "radio_group_accessible.h"
 #include "system_colours.h"
 #include "forms/t_form.h"
 
@@ -32,6 +33,8 @@ FormWindow::FormWindow(const FormDescription &description)
     clientArea_->setFont(font);
     scaling_ = Scaling::ofControls(QFontMetrics(font).height(), description);
 
+    if (description.radioGroupName)
+        nameRadioGroup(clientArea_, QString::fromUtf8(description.radioGroupName));
     clientArea_->setAutoFillBackground(true);
     applySystemColours();
     clientArea_->installEventFilter(this);

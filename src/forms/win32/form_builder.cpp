@@ -1,5 +1,6 @@
 // Building a form's controls and menus from its description.
 
+#include "accessibility_annotations.h"
 #include "forms/components.h"
 #include "form_window.h"
 #include "menu_tree.h"
@@ -113,6 +114,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
         auto label = std::make_unique<LabelWidget>(child, font, control.wordWrap ? place.right - place.left : 0);
         label->setText(toWide(control.caption).c_str());
         label->resized = [this] { updateScrollBars(); };
+        label->announcesText = control.announcesCaption;
         component = componentOver<TLabel>(label.get());
         peer = std::move(label);
         break;
@@ -186,6 +188,13 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     if (control.colour)
         peer->background = colourOf(*control.colour);
     peer->handCursor = control.cursor == Cursor::crHandPoint;
+    AccessibilityAnnotations &annotations = AccessibilityAnnotations::instance();
+    if (control.accessibleName)
+        annotations.addName(child, toWide(control.accessibleName));
+    if (control.accessibleDescription)
+        annotations.addDescription(child, toWide(control.accessibleDescription));
+    if (control.announcesCaption)
+        annotations.addPoliteLiveRegion(child);
     clickTargets_.emplace(id, peer.get());
     controlPeers_.emplace(child, peer.get());
     addComponent(control.name, std::move(component));
