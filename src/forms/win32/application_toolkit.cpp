@@ -54,6 +54,10 @@ TApplication::Toolkit::Toolkit(TApplication &application, int, char **, const St
     windowClass.cbSize = sizeof windowClass;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    // The icon's one image, 32 by 32, serves the taskbar's small size too,
+    // scaled where it is drawn: without a small icon of its own, the class
+    // would first be given a scaled copy, made at start.
+    windowClass.hIconSm = windowClass.hIcon;
     windowClass.lpszClassName = L"VychislonApplication";
     windowClass.lpfnWndProc = attachedWindowProcedure<Toolkit>;
     RegisterClassExW(&windowClass);
@@ -139,7 +143,9 @@ LRESULT TApplication::Toolkit::handleMessage(HWND window, UINT message, WPARAM w
 void TApplication::Toolkit::showMainWindow(FormWindow &form, int showCommand)
 {
     HWND window = form.handle();
-    // The taskbar entry: the application window is shown, at no size.
+    // The taskbar entry: the application window is shown, at no size. It
+    // comes before the main form: shown after the form's activation, it gets
+    // no entry on Wine's taskbar.
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     if (showCommand == kShowMinNoActive)
         minimise({window}, SW_SHOWMINNOACTIVE);

@@ -204,6 +204,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
 void FormWindow::createMenus()
 {
     std::map<std::string, HMENU, std::less<>> menus;
+    HMENU menuBar = nullptr;
     UINT id = kFirstMenuItemId;
     for (const MenuDescription &menu : description_.menus) {
         const MenuRowKind kind = menuRowKind(description_, menu);
@@ -215,7 +216,7 @@ void FormWindow::createMenus()
                 auto peer = std::make_unique<MainMenuBar>(handle);
                 addComponent(menu.name, componentOver<TMainMenu>(peer.get()));
                 menuBars_.push_back(std::move(peer));
-                SetMenu(handle_, handle);
+                menuBar = handle;
             } else {
                 auto peer = std::make_unique<PopupMenuWidget>(handle);
                 addComponent(menu.name, componentOver<TPopupMenu>(peer.get()));
@@ -239,8 +240,10 @@ void FormWindow::createMenus()
         addComponent(menu.name, componentOver<TMenuItem>(item.get()));
         peers_.push_back(std::move(item));
     }
-    if (GetMenu(handle_))
-        DrawMenuBar(handle_);
+    // Set once it is complete: the window's frame is laid out once, for the
+    // bar as it stays.
+    if (menuBar)
+        SetMenu(handle_, menuBar);
 }
 
 }  // namespace forms
