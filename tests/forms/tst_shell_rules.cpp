@@ -1,10 +1,11 @@
 // The text rules of the application shell: the program file's name decoded
-// under the C library's locale, the title shown as written, and the full stop
-// of the error box.
+// under the C library's locale, the title's lowering by Qt's case rules and
+// the title shown as written, and the full stop of the error box.
 #include <QtTest>
 
 #include <clocale>
 
+#include "application_title.h"
 #include "program_file.h"
 #include "error_text.h"
 #include "literal_title.h"
@@ -14,6 +15,7 @@ class TestShellRules : public QObject {
 private slots:
     void fileNameUnderLocale_data();
     void fileNameUnderLocale();
+    void titleLowersBeyondTheBasicPlane();
     void titleShownAsWritten_data();
     void titleShownAsWritten();
     void fullStop_data();
@@ -47,6 +49,14 @@ void TestShellRules::fileNameUnderLocale()
     const QString seen = forms::decodedFileName(name);
     std::setlocale(LC_ALL, "C");
     QCOMPARE(seen, decoded);
+}
+
+// Qt's case rules lower characters beyond the Basic Multilingual Plane too
+// (the Windows system's work unit by unit and leave them).
+void TestShellRules::titleLowersBeyondTheBasicPlane()
+{
+    QCOMPARE(forms::applicationTitle(u"/x/\U00010400\U00010400\U00010400", u'/'),
+             std::u16string(u"\U00010400\U00010428\U00010428"));
 }
 
 void TestShellRules::titleShownAsWritten_data()
