@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "disabled_windows.h"
+#include "error_display.h"
 #include "message_loop.h"
-#include "t_application.h"
-#include "t_form.h"
+#include "forms/t_form.h"
 #include "wide_text.h"
 #include "window_font.h"
 #include "window_procedure.h"
@@ -44,9 +44,9 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     if (!handle_)
         throw std::runtime_error("the window could not be created");
 
-    font_ = createFont(description.font, static_cast<double>(screenPixelsPerInch()) / description.pixelsPerInch);
+    font_ = createFont(description.font, Scaling::ofWindowFont(screenPixelsPerInch(), description));
     fonts_.emplace_back(font_);
-    scale_ = static_cast<double>(textHeightOf(font_)) / description.textHeight;
+    scale_ = Scaling::ofControls(textHeightOf(font_), description).factor();
 
     bool inRadioGroup = false;
     int index = 0;
@@ -75,8 +75,8 @@ void FormWindow::close()
         modalResult_ = TForm::kCancelResult;
         return;
     }
-    if (Application && Application->mainForm() && Application->mainForm()->peer() == this) {
-        Application->terminate();
+    if (surroundings_.mainWindow == this) {
+        surroundings_.endProgram();
         return;
     }
     ShowWindow(handle_, SW_HIDE);

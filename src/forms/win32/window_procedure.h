@@ -3,7 +3,7 @@
 #include <exception>
 #include <windows.h>
 
-#include "t_application.h"
+#include "error_display.h"
 
 namespace forms {
 
@@ -16,8 +16,7 @@ auto catchingFailures(Handle &&handle, decltype(handle()) failed = 0) -> decltyp
     try {
         return handle();
     } catch (const std::exception &failure) {
-        if (Application)
-            Application->showException(failure);
+        showFailure(failure);
         return failed;
     }
 }
