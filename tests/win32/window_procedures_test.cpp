@@ -71,7 +71,8 @@ TEST_F(CalculatorWindows, AFailedProcedureAnswersItsOwnFailedValue)
 {
     INT_PTR answer = -1;
     const SeenErrorBox seen = errorBoxOf([&] {
-        answer = forms::catchingFailures([]() -> INT_PTR { throw std::length_error("Слишком длинно"); }, FALSE);
+        const auto failing = []() -> INT_PTR { throw std::length_error("Слишком длинно"); };
+        answer = forms::catchingFailures(failing, FALSE);
     });
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.text, L"Слишком длинно.");

@@ -1,7 +1,9 @@
 // Building a form's controls and menus from its description.
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "accessibility_annotations.h"
 #include "forms/components.h"
@@ -102,8 +104,8 @@ CreatedControl createImage(const NewControl &made)
 
 CreatedControl createBitBtn(const NewControl &made)
 {
-    return created<TBitBtn>(
-        std::make_unique<BitBtnWidget>(made.window, loadPicture(made.description.picture), made.description.glyphCount));
+    OwnedBitmap glyph = loadPicture(made.description.picture);
+    return created<TBitBtn>(std::make_unique<BitBtnWidget>(made.window, std::move(glyph), made.description.glyphCount));
 }
 
 // One row per control kind: the window's class and style, and what sets it up.

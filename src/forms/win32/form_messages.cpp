@@ -64,7 +64,8 @@ FormWindow::Answer FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
     // manager presses one reached by Tab itself).
     if (LOWORD(wParam) == IDOK && lParam == 0) {
         HWND focus = GetFocus();
-        if (ControlWidget *widget = widgetOf(focus); dynamic_cast<ButtonWidget *>(widget) || dynamic_cast<BitBtnWidget *>(widget))
+        if (ControlWidget *widget = widgetOf(focus);
+            dynamic_cast<ButtonWidget *>(widget) || dynamic_cast<BitBtnWidget *>(widget))
             SendMessageW(focus, BM_CLICK, 0, 0);
         return 0;
     }
@@ -204,7 +205,8 @@ FormWindow::Answer FormWindow::onGetObject(WPARAM, LPARAM)
 // button is checked.
 FormWindow::Answer FormWindow::onNextControl(WPARAM wParam, LPARAM lParam)
 {
-    HWND control = LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(handle_, GetFocus(), wParam != 0);
+    HWND control =
+        LOWORD(lParam) ? reinterpret_cast<HWND>(wParam) : GetNextDlgTabItem(handle_, GetFocus(), wParam != 0);
     SetFocus(control);
     if (SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
         SendMessageW(control, EM_SETSEL, 0, -1);
