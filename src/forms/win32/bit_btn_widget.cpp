@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "control_widgets.h"
 #include "device_context.h"
 #include "system_library.h"
@@ -25,8 +23,8 @@ TransparentBltFunction *transparentBlt()
 
 }  // namespace
 
-BitBtnWidget::BitBtnWidget(HWND handle, OwnedBitmap glyph, int glyphCount)
-    : ControlWidget(handle), glyph_(std::move(glyph)), glyphCount_(glyphCount > 0 ? glyphCount : 1)
+BitBtnWidget::BitBtnWidget(HWND handle, const char *glyph, int glyphCount)
+    : ControlWidget(handle), glyph_(glyph), glyphCount_(glyphCount > 0 ? glyphCount : 1)
 {
 }
 
@@ -40,9 +38,10 @@ void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
     DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (pressed ? DFCS_PUSHED : 0));
 
     BITMAP picture{};
-    TransparentBltFunction *const drawGlyph = glyph_ ? transparentBlt() : nullptr;
+    HBITMAP glyphs = glyph_.bitmap();
+    TransparentBltFunction *const drawGlyph = glyphs ? transparentBlt() : nullptr;
     if (drawGlyph)
-        GetObjectW(glyph_.get(), sizeof picture, &picture);
+        GetObjectW(glyphs, sizeof picture, &picture);
     const int glyphWidth = static_cast<int>(picture.bmWidth) / glyphCount_;
     const int glyphHeight = static_cast<int>(picture.bmHeight);
 
@@ -57,7 +56,7 @@ void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
 
     if (glyphWidth > 0) {
         const CompatibleContext source(CreateCompatibleDC(item.hDC));
-        const SelectedObject glyph(source.get(), glyph_.get());
+        const SelectedObject glyph(source.get(), glyphs);
         const COLORREF transparent = GetPixel(source.get(), 0, glyphHeight - 1);
         drawGlyph(item.hDC, left, middle - glyphHeight / 2, glyphWidth, glyphHeight, source.get(), 0, 0, glyphWidth,
                   glyphHeight, transparent);

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "gdi_owners.h"
+#include "picture_resource.h"
 
 namespace forms {
 
@@ -74,13 +75,16 @@ private:
     WNDPROC fieldDefault_;
 };
 
-// A picture, which the control's size follows.
+// A picture, which the control's size follows from its creation. The
+// control is given the picture itself when its window is first shown.
 class ImageWidget : public ControlWidget {
 public:
-    ImageWidget(HWND handle, OwnedBitmap picture);
+    ImageWidget(HWND handle, const char *picture);
+    void showPicture();
 
 private:
-    OwnedBitmap picture_;
+    PictureResource picture_;
+    bool shown_ = false;
 };
 
 // A label fits its size to its text whenever the text changes: one line, or
@@ -107,11 +111,11 @@ private:
 // A push button with a picture beside its caption, drawn by its window.
 class BitBtnWidget : public ControlWidget {
 public:
-    BitBtnWidget(HWND handle, OwnedBitmap glyph, int glyphCount);
+    BitBtnWidget(HWND handle, const char *glyph, int glyphCount);
     void draw(const DRAWITEMSTRUCT &item) const;
 
 private:
-    OwnedBitmap glyph_;
+    PictureResource glyph_;  // loaded at the first drawing
     int glyphCount_;
 };
 

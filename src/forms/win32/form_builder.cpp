@@ -20,14 +20,6 @@ namespace {
 constexpr UINT kFirstControlId = 100;  // above IDOK and IDCANCEL
 constexpr UINT kFirstMenuItemId = 1000;
 
-OwnedBitmap loadPicture(const char *resource)
-{
-    if (!resource)
-        return nullptr;
-    return OwnedBitmap(static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), toWide(resource).c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
-}
-
 // What a kind's row sets its control up from: the control's window, made
 // of the row's class and style, and its description and scaled measures.
 struct NewControl {
@@ -98,14 +90,13 @@ CreatedControl createComboBox(const NewControl &made)
 
 CreatedControl createImage(const NewControl &made)
 {
-    // The control takes the picture's size.
-    return created<TImage>(std::make_unique<ImageWidget>(made.window, loadPicture(made.description.picture)));
+    return created<TImage>(std::make_unique<ImageWidget>(made.window, made.description.picture));
 }
 
 CreatedControl createBitBtn(const NewControl &made)
 {
-    OwnedBitmap glyph = loadPicture(made.description.picture);
-    return created<TBitBtn>(std::make_unique<BitBtnWidget>(made.window, std::move(glyph), made.description.glyphCount));
+    return created<TBitBtn>(
+        std::make_unique<BitBtnWidget>(made.window, made.description.picture, made.description.glyphCount));
 }
 
 // One row per control kind: the window's class and style, and what sets it up.
@@ -210,7 +201,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     widgets_.push_back(std::move(widget));
 }
 
-void FormWindow::createMenus()
+OwnedMenu FormWindow::createMenus()
 {
     std::map<std::string, HMENU, std::less<>> menus;
     OwnedMenu menuBar;
@@ -250,10 +241,7 @@ void FormWindow::createMenus()
         addComponent(menu.name, componentOver<TMenuItem>(item.get()));
         widgets_.push_back(std::move(item));
     }
-    // Set once it is complete: the window's frame is laid out once, for the
-    // bar as it stays. The window destroys it with itself.
-    if (menuBar && SetMenu(handle_, menuBar.get()))
-        menuBar.release();
+    return menuBar;
 }
 
 }  // namespace forms

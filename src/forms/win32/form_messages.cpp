@@ -45,6 +45,7 @@ LRESULT FormWindow::handleMessage(HWND window, UINT message, WPARAM wParam, LPAR
         {WM_ACTIVATE, &FormWindow::onActivate},
         {WM_GETOBJECT, &FormWindow::onGetObject},
         {WM_NEXTDLGCTL, &FormWindow::onNextControl},
+        {WM_SHOWWINDOW, &FormWindow::onShowWindow},
     };
     for (const auto &[handled, handle] : kHandlers) {
         if (handled != message)
@@ -213,6 +214,16 @@ FormWindow::Answer FormWindow::onNextControl(WPARAM wParam, LPARAM lParam)
     if (isAutoRadioButton(control) && SendMessageW(control, BM_GETCHECK, 0, 0) != BST_CHECKED)
         SendMessageW(control, BM_CLICK, 0, 0);
     return 0;
+}
+
+FormWindow::Answer FormWindow::onShowWindow(WPARAM wParam, LPARAM)
+{
+    // Before the window is first seen, while it is still hidden.
+    if (wParam)
+        for (const auto &[control, widget] : controlWidgets_)
+            if (auto *image = dynamic_cast<ImageWidget *>(widget))
+                image->showPicture();
+    return std::nullopt;
 }
 
 }  // namespace forms

@@ -23,6 +23,9 @@ void registerFormClass()
         windowClass.style = CS_DBLCLKS;
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+        // Its one image serves the title bar's small size too, as for the
+        // application window: no scaled copy made at start.
+        windowClass.hIconSm = windowClass.hIcon;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
         windowClass.lpszClassName = formWindowClass();
@@ -37,12 +40,16 @@ void registerFormClass()
 FormWindow::FormWindow(const FormDescription &description) : description_(description)
 {
     registerFormClass();
+    // The window is created with its menu bar: its frame is laid out once,
+    // for the bar as it stays. The window destroys the bar with itself.
+    OwnedMenu menuBar = createMenus();
     const Bounds &outer = description.outer;
     handle_ = CreateWindowExW(0, formWindowClass(), toWide(description.caption).c_str(),
                               WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top, outer.width,
-                              outer.height, applicationWindow(), nullptr, GetModuleHandleW(nullptr), this);
+                              outer.height, applicationWindow(), menuBar.get(), GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("the window could not be created");
+    menuBar.release();
 
     font_ = createFont(description.font, Scaling::ofWindowFont(screenPixelsPerInch(), description));
     fonts_.emplace_back(font_);
@@ -52,7 +59,6 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     int index = 0;
     for (const ControlDescription &control : description.controls)
         createControl(control, index++, inRadioGroup);
-    createMenus();
     updateScrollBars();
 }
 

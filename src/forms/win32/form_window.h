@@ -71,9 +71,10 @@ private:
     Answer onActivate(WPARAM wParam, LPARAM lParam);
     Answer onGetObject(WPARAM wParam, LPARAM lParam);
     Answer onNextControl(WPARAM wParam, LPARAM lParam);
+    Answer onShowWindow(WPARAM wParam, LPARAM lParam);
 
     void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
-    void createMenus();
+    OwnedMenu createMenus();
     void addComponent(const char *name, std::unique_ptr<TObject> component);
     ControlWidget *widgetOf(HWND control) const;
     // The scroll bars, whenever the client area is smaller than the space

@@ -1,13 +1,20 @@
-#include <utility>
-
 #include "control_widgets.h"
 
 namespace forms {
 
-ImageWidget::ImageWidget(HWND handle, OwnedBitmap picture) : ControlWidget(handle), picture_(std::move(picture))
+ImageWidget::ImageWidget(HWND handle, const char *picture) : ControlWidget(handle), picture_(picture)
 {
-    if (picture_)
-        SendMessageW(handle, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture_.get()));
+    if (const SIZE size = picture_.size(); size.cx > 0 && size.cy > 0)
+        SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ImageWidget::showPicture()
+{
+    if (shown_)
+        return;
+    shown_ = true;
+    if (HBITMAP picture = picture_.bitmap())
+        SendMessageW(handle(), STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
 }
 
 }  // namespace forms
