@@ -54,6 +54,14 @@ def painted_button(desktop, conn):
         time.sleep(0.2)
 
 
+def open_about_window(desktop, form):
+    """Chooses О программе, the only item of Помощь, the menu bar's second,
+    and returns the About window once it is seen."""
+    click(form.child("Edit", index=0))
+    xdotool("key", "--delay", "200", "F10", "Right", "Down", "Return")
+    return desktop.await_windows(about_window, "the About window")
+
+
 def refuse_to_the_program(desktop, program, libraries):
     key = f"HKCU\\Software\\Wine\\AppDefaults\\{os.path.basename(program)}\\DllOverrides"
     for library in libraries:
@@ -76,10 +84,7 @@ def click_the_link_and_open_about(desktop, program, program_request, conn, log, 
             if recorded(log) or error_box(top_levels):
                 fail(f"the link without the shell's library acted: {recorded(log)!r}, {described(top_levels)}")
 
-        # Помощь is the menu bar's second item, О программе its only one.
-        click(form.child("Edit", index=0))
-        xdotool("key", "--delay", "200", "F10", "Right", "Down", "Return")
-        desktop.await_windows(about_window, "the About window")
+        open_about_window(desktop, form)
         colours = painted_button(desktop, conn)
         if available and not (GLYPH_COLOURS <= colours and TRANSPARENT not in colours):
             fail(f"the button does not show its glyph without its transparent colour: {sorted(colours)}")
