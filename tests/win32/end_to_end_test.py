@@ -27,8 +27,8 @@ from wine_desktop import (MENU_CLASS, MESSAGE_BOX_CLASS, STEP_DEADLINE, click, d
                           main_window, started, top_level, windows_path, wine_desktop, xdotool)
 
 ABOUT_CAPTION = "О программе"
-# How long a click that must do nothing is given to do something.
-SETTLE = 1.5  # seconds
+# How far the About window is dragged after the clicks that must do nothing.
+DRAG = 40  # pixels
 
 error_box = top_level(MESSAGE_BOX_CLASS)
 menu = top_level(MENU_CLASS)
@@ -87,6 +87,23 @@ def link_place(form):
     return ((left + right) // 2, (top + bottom) // 2)
 
 
+def drag_the_about_window(desktop):
+    """Drags the About window by its title bar, which changes nothing else:
+    the drag's input is taken after the clicks before it, so once the window
+    has moved, those clicks have been handled and whatever they did is on the
+    screen (a box or a menu they opened would have taken the drag). Returns
+    the windows then, or as soon as a box or a menu is seen."""
+    about = about_window(desktop.windows())
+    x, y = about.centre[0], (about.top + about.client_top) // 2
+    xdotool("mousemove", str(x), str(y), "mousedown", "1", "mousemove", str(x + DRAG), str(y), "mouseup", "1")
+
+    def moved_or_acted(top_levels):
+        now = about_window(top_levels)
+        moved = now and now.left == about.left + DRAG
+        return top_levels if moved or error_box(top_levels) or menu(top_levels) else None
+    return desktop.await_windows(moved_or_acted, f"the About window dragged {DRAG} pixels to the right")
+
+
 def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
     record_web_addresses(desktop, url_recorder, log)
     with started(desktop, program) as vychislon:
@@ -135,9 +152,8 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
         if link:
             click(form, at=link)
         click(form, "3", at=free_place(form))
-        time.sleep(SETTLE)
-        top_levels = desktop.windows()
-        if error_box(top_levels) or menu(top_levels) or recorded(log) or not about_window(top_levels):
+        top_levels = drag_the_about_window(desktop)
+        if error_box(top_levels) or menu(top_levels) or recorded(log):
             fail(f"a click on the main window acted while the About window was shown: {described(top_levels)}")
 
         # The About window's buttons and keys do nothing, so its frame's
@@ -156,6 +172,8 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
         xdotool("key", "--delay", "200", "Escape", "Escape")
         desktop.await_windows(lambda top_levels: not menu(top_levels), "the menu closed")
         if link:
+            if recorded(log):
+                fail(f"the link clicked while the About window was shown asked for {recorded(log)!r}")
             click(form, at=link)
             deadline = time.monotonic() + STEP_DEADLINE
             while not recorded(log) and time.monotonic() < deadline:
