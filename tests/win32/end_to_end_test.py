@@ -6,7 +6,8 @@ the same prefix. 1 ÷ 3 is computed; 1 ÷ 0 shows the error box, captioned
 with the application title (the program file's name with all but its first
 letter lowered), which Enter closes; Помощь → О программе opens the About
 window, while which clicks on the main window's button, menu bar, link and
-client area do nothing, and which Alt+F4 closes, after which the main window
+client area do nothing (a drag of the About window after them shows that
+they have been handled), and which Alt+F4 closes, after which the main window
 is active and the same clicks act again (the link's one request reaches
 url_recorder.exe, the prefix's handler of web addresses, so that no browser
 opens; at 144 pixels per inch the link lies scrolled away, and is left
