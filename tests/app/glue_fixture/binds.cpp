@@ -48,8 +48,6 @@ public:
         bind<forms::TMenuItem>({kWindow, "N2"});
 #if defined(UNKNOWN_NAME)
         bind<forms::TEdit>({kWindow, "Edit2"});
-#elif defined(NAME_OF_ANOTHER_CASE)
-        bind<forms::TEdit>({kWindow, "edit1"});
 #elif defined(CONTROL_OF_ANOTHER_KIND)
         bind<forms::TButton>({kWindow, "Edit1"});
 #elif defined(MENU_ITEM_AS_CONTROL)
