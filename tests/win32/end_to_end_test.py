@@ -28,7 +28,7 @@ from wine_desktop import (MENU_CLASS, MESSAGE_BOX_CLASS, STEP_DEADLINE, click, d
                           main_window, started, top_level, windows_path, wine_desktop, xdotool)
 
 ABOUT_CAPTION = "О программе"
-# How far the About window is dragged after the clicks that must do nothing.
+# How far a window is dragged after the clicks that must do nothing.
 DRAG = 40  # pixels
 
 error_box = top_level(MESSAGE_BOX_CLASS)
@@ -88,21 +88,22 @@ def link_place(form):
     return ((left + right) // 2, (top + bottom) // 2)
 
 
-def drag_the_about_window(desktop):
-    """Drags the About window by its title bar, which changes nothing else:
-    the drag's input is taken after the clicks before it, so once the window
-    has moved, those clicks have been handled and whatever they did is on the
-    screen (a box or a menu they opened would have taken the drag). Returns
-    the windows then, or as soon as a box or a menu is seen."""
-    about = about_window(desktop.windows())
-    x, y = about.centre[0], (about.top + about.client_top) // 2
+def drag_by_the_title_bar(desktop, window):
+    """Drags a window (a condition on the top-level windows) by its title
+    bar, which changes nothing else: the drag's input is taken after the
+    clicks before it, so once the window has moved, those clicks have been
+    handled and whatever they did is on the screen (a box or a menu they
+    opened would have taken the drag). Returns the windows then, or as soon
+    as a box or a menu is seen."""
+    before = window(desktop.windows())
+    x, y = before.centre[0], (before.top + before.client_top) // 2
     xdotool("mousemove", str(x), str(y), "mousedown", "1", "mousemove", str(x + DRAG), str(y), "mouseup", "1")
 
     def moved_or_acted(top_levels):
-        now = about_window(top_levels)
-        moved = now and now.left == about.left + DRAG
+        now = window(top_levels)
+        moved = now and now.left == before.left + DRAG
         return top_levels if moved or error_box(top_levels) or menu(top_levels) else None
-    return desktop.await_windows(moved_or_acted, f"the About window dragged {DRAG} pixels to the right")
+    return desktop.await_windows(moved_or_acted, f"{before.text!r} dragged {DRAG} pixels to the right")
 
 
 def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
@@ -153,7 +154,7 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
         if link:
             click(form, at=link)
         click(form, "3", at=free_place(form))
-        top_levels = drag_the_about_window(desktop)
+        top_levels = drag_by_the_title_bar(desktop, about_window)
         if error_box(top_levels) or menu(top_levels) or recorded(log):
             fail(f"a click on the main window acted while the About window was shown: {described(top_levels)}")
 
