@@ -1,8 +1,8 @@
 // A window class binding one component of each class to its description: it
 // compiles as it stands, and each case below, a bind that does not match the
 // description, must fail to compile (CheckBinds.cmake builds it once per case).
-#include "components.h"
-#include "t_form.h"
+#include "forms/components.h"
+#include "forms/t_form.h"
 
 namespace {
 
