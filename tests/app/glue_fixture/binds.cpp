@@ -22,6 +22,7 @@ constexpr forms::ControlDescription kControls[] = {
 constexpr forms::MenuDescription kMenus[] = {
     {"MainMenu1"},
     {"N1", "Файл", "MainMenu1"},
+    {"N3", "Выход", "N1"},
     {"PopupMenu1"},
     {"N2", "Выход", "PopupMenu1"},
 };
@@ -44,8 +45,9 @@ public:
         bind<forms::TBitBtn>({kWindow, "BitBtn1"});
         bind<forms::TMainMenu>({kWindow, "MainMenu1"});
         bind<forms::TPopupMenu>({kWindow, "PopupMenu1"});
-        bind<forms::TMenuItem>({kWindow, "N1"});
-        bind<forms::TMenuItem>({kWindow, "N2"});
+        bind<forms::TMenuItem>({kWindow, "N1"});  // a submenu
+        bind<forms::TMenuItem>({kWindow, "N2"});  // a command
+        bind<forms::TMenuItem>({kWindow, "N3"});
 #if defined(UNKNOWN_NAME)
         bind<forms::TEdit>({kWindow, "Edit2"});
 #elif defined(CONTROL_OF_ANOTHER_KIND)

@@ -13,9 +13,7 @@
 namespace forms {
 
 // Where each component class comes from in a description: a control row of
-// its kind, or a menu row. A menu without a parent is the menu bar when the
-// description names it as the main menu and a context menu otherwise; every
-// other menu row is an item.
+// its kind, or a menu row of the kinds the backends make it from.
 template <class Component>
 struct DescribedAs;
 
@@ -40,32 +38,20 @@ template <> struct DescribedAs<TComboBox> : ControlRow<ControlKind::TComboBox> {
 template <> struct DescribedAs<TImage> : ControlRow<ControlKind::TImage> {};
 template <> struct DescribedAs<TBitBtn> : ControlRow<ControlKind::TBitBtn> {};
 
-enum class MenuRole { bar, context, item };
-
-constexpr bool describesMenu(const FormDescription &description, std::string_view name, MenuRole role)
-{
-    for (const MenuDescription &row : description.menus) {
-        if (row.name != name)
-            continue;
-        if (row.parent)
-            return role == MenuRole::item;
-        const bool bar = description.mainMenu && description.mainMenu == name;
-        return role == (bar ? MenuRole::bar : MenuRole::context);
-    }
-    return false;
-}
-
-template <MenuRole Role>
+template <MenuRowKind... Kinds>
 struct MenuRow {
     static constexpr bool in(const FormDescription &description, std::string_view name)
     {
-        return describesMenu(description, name, Role);
+        for (const MenuDescription &row : description.menus)
+            if (row.name == name)
+                return ((menuRowKind(description, row) == Kinds) || ...);
+        return false;
     }
 };
 
-template <> struct DescribedAs<TMainMenu> : MenuRow<MenuRole::bar> {};
-template <> struct DescribedAs<TPopupMenu> : MenuRow<MenuRole::context> {};
-template <> struct DescribedAs<TMenuItem> : MenuRow<MenuRole::item> {};
+template <> struct DescribedAs<TMainMenu> : MenuRow<MenuRowKind::menuBar> {};
+template <> struct DescribedAs<TPopupMenu> : MenuRow<MenuRowKind::contextMenu> {};
+template <> struct DescribedAs<TMenuItem> : MenuRow<MenuRowKind::submenu, MenuRowKind::command> {};
 
 // The name of a component of class Component in a window's description, made
 // only where the compiler can check it (consteval).
