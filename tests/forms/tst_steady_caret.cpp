@@ -4,7 +4,7 @@
 // the field's clicks unchanged by it. The field holds blanks only, so the
 // caret is its one dark stroke. The test delivers the timers' ticks itself,
 // each to the object whose timer it is, through that object's filters as the
-// toolkit would; the toolkit's own ticks are an hour apart and never come.
+// toolkit would; the toolkit's own blink ticks come every half hour only.
 #include <QtTest>
 
 #include <QAbstractEventDispatcher>
@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kFlashMs = 3'600'000;
+constexpr int kFlashMs = 3'600'000;  // a blink is two ticks
 constexpr int kTicksWatched = 6;
 const QString kShortText(2, u' ');
 const QString kLongText(forms::SteadyCaret::kLongText * 2, u' ');
