@@ -5,7 +5,7 @@
 
 namespace forms {
 
-KeyboardOrder keyboardOrder(const FormDescription &description)
+std::vector<FocusStop> keyboardOrder(const FormDescription &description)
 {
     const auto &controls = description.controls;
     std::vector<std::size_t> byTabOrder;
@@ -17,17 +17,18 @@ KeyboardOrder keyboardOrder(const FormDescription &description)
                      [&](std::size_t a, std::size_t b) { return controls[a].tabOrder < controls[b].tabOrder; });
 
     const auto isRadio = [&](std::size_t row) { return controls[row].kind == ControlKind::TRadioButton; };
-    KeyboardOrder order;
-    std::copy_if(byTabOrder.begin(), byTabOrder.end(), std::back_inserter(order.radioGroup), isRadio);
+    std::vector<std::size_t> radioGroup;
+    std::copy_if(byTabOrder.begin(), byTabOrder.end(), std::back_inserter(radioGroup), isRadio);
+    std::vector<FocusStop> stops;
     for (std::size_t row : byTabOrder) {
         if (!isRadio(row)) {
-            order.stops.push_back({row, true, true});
-        } else if (row == order.radioGroup.front()) {
-            for (std::size_t button : order.radioGroup)
-                order.stops.push_back({button, button == row, controls[button].checked});
+            stops.push_back({row, true, true});
+        } else if (row == radioGroup.front()) {
+            for (std::size_t button : radioGroup)
+                stops.push_back({button, button == row, controls[button].checked});
         }
     }
-    return order;
+    return stops;
 }
 
 }  // namespace forms

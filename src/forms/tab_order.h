@@ -21,11 +21,8 @@ struct FocusStop {
     bool tabStop;         // Tab stops at it as the window starts
 };
 
-struct KeyboardOrder {
-    std::vector<FocusStop> stops;         // every control that takes the focus, in Tab's order
-    std::vector<std::size_t> radioGroup;  // the radio buttons' rows, in the group's order
-};
-
-KeyboardOrder keyboardOrder(const FormDescription &description);
+// Every control that takes the focus, in Tab's order; the radio group is its
+// first button and the ones that follow it up to the next that begins a group.
+std::vector<FocusStop> keyboardOrder(const FormDescription &description);
 
 }  // namespace forms

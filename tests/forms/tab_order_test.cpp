@@ -24,7 +24,7 @@ std::string stopsOf(const std::vector<ControlDescription> &controls)
     const forms::FormDescription form{.caption = "Form", .outer = {0, 0, 300, 200}, .font = {"Tahoma", 11},
                                       .controls = controls};
     std::string text;
-    for (const forms::FocusStop &stop : forms::keyboardOrder(form).stops) {
+    for (const forms::FocusStop &stop : forms::keyboardOrder(form)) {
         if (!text.empty())
             text += stop.beginsGroup ? " | " : " ";
         text += controls[stop.control].name;
@@ -78,15 +78,6 @@ TEST(KeyboardOrder, TabFollowsTheTabOrderAndEntersTheRadioGroupAtItsCheckedButto
     };
     for (const auto &each : cases)
         EXPECT_EQ(stopsOf(each.controls), each.stops) << each.what;
-}
-
-TEST(KeyboardOrder, TheRadioGroupIsItsButtonsInTheirOrder)
-{
-    const std::vector<ControlDescription> controls{control("RadioButton1", Radio, 2), control("Edit1", Edit, 0),
-                                                   control("RadioButton2", Radio, 1, true)};
-    const forms::FormDescription form{.caption = "Form", .outer = {0, 0, 300, 200}, .font = {"Tahoma", 11},
-                                      .controls = controls};
-    EXPECT_EQ(forms::keyboardOrder(form).radioGroup, (std::vector<std::size_t>{2, 0}));
 }
 
 }  // namespace

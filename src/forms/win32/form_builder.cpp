@@ -160,15 +160,15 @@ void FormWindow::addComponent(const char *name, std::unique_ptr<TObject> compone
 // of its own.
 void FormWindow::createControls()
 {
-    const KeyboardOrder order = keyboardOrder(description_);
+    const std::vector<FocusStop> stops = keyboardOrder(description_);
     std::vector<DWORD> keyboardStyles(description_.controls.size(), WS_GROUP);
-    for (const FocusStop &stop : order.stops)
+    for (const FocusStop &stop : stops)
         keyboardStyles[stop.control] = (stop.beginsGroup ? WS_GROUP : 0) | (stop.tabStop ? WS_TABSTOP : 0);
     std::vector<HWND> controls;
     for (std::size_t row = 0; row < description_.controls.size(); ++row)
         controls.push_back(createControl(description_.controls[row], int(row), keyboardStyles[row]));
-    for (std::size_t i = 1; i < order.stops.size(); ++i)
-        SetWindowPos(controls[order.stops[i].control], controls[order.stops[i - 1].control], 0, 0, 0, 0,
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        SetWindowPos(controls[stops[i].control], controls[stops[i - 1].control], 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 

@@ -114,7 +114,7 @@ void FormWindow::adopt(QWidget *control, int tabOrder)
 // already; each keeps the tab stop at the checked one itself.
 void FormWindow::setTabOrderAndFocus(const std::vector<QWidget *> &controls)
 {
-    const std::vector<FocusStop> stops = keyboardOrder(description_).stops;
+    const std::vector<FocusStop> stops = keyboardOrder(description_);
     for (std::size_t i = 1; i < stops.size(); ++i)
         setTabOrder(controls[stops[i - 1].control], controls[stops[i].control]);
     const auto first = std::find_if(stops.begin(), stops.end(), [](const FocusStop &stop) { return stop.tabStop; });
