@@ -73,7 +73,8 @@ private:
     Answer onNextControl(WPARAM wParam, LPARAM lParam);
     Answer onShowWindow(WPARAM wParam, LPARAM lParam);
 
-    void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
+    void createControls();
+    HWND createControl(const ControlDescription &control, int index, DWORD keyboardStyle);
     OwnedMenu createMenus();
     void addComponent(const char *name, std::unique_ptr<TObject> component);
     ControlWidget *widgetOf(HWND control) const;
