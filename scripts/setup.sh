@@ -7,8 +7,8 @@
 set -euo pipefail
 
 packages=(
-    # toolchain and build
-    g++ cmake ninja-build pkg-config
+    # toolchain and build (dpkg-dev: dpkg-buildflags, the hardening flags)
+    g++ cmake ninja-build pkg-config dpkg-dev
     # the calculator's toolkit
     qt6-base-dev libgl-dev libfontconfig-dev
     # its platform plugin for a Wayland desktop without XWayland
@@ -24,8 +24,9 @@ packages=(
     libsm-dev libice-dev
     # the end-to-end test through the accessibility tree and real keys
     dbus-daemon at-spi2-core python3-pyatspi xdotool
-    # desktop integration checks and the Debian package (file: CPack's dependency scan)
-    desktop-file-utils appstream dpkg-dev file
+    # desktop integration checks and the Debian package (file: CPack's dependency scan;
+    # lintian, and devscripts for hardening-check: its checks)
+    desktop-file-utils appstream file lintian devscripts
     # Qt's own texts (the fields' editing menu) in the user's language
     qt6-translations-l10n
     # the start-up benchmark as a desktop runs it: a session bus, xcalc and the X server's core fonts

@@ -3,6 +3,9 @@
 # validate, a staged `cmake --install` puts every file in its standard place,
 # and the Debian package holds them and starts. Only CI (CI=true, as root)
 # installs the package into the system; elsewhere it is unpacked with dpkg -x.
+# The package passes lintian's every check, pedantic and informational ones
+# included, but for the tags the packaging accepts (comma-separated), and
+# holds the build's hardened, stripped program.
 # Everything runs under the strictest common umask: what is installed must be
 # readable by every user whatever the builder's umask was.
 set -euo pipefail
@@ -10,6 +13,7 @@ umask 077
 build=$1
 source=$2
 id=$3  # the desktop id, as the build defines it
+lintian_accepted=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -22,16 +26,20 @@ appstreamcli validate --no-net "$build/packaging/$id.metainfo.xml" >/dev/null &&
 
 expected=(
     usr/bin/vychislon
+    usr/share/man/man1/vychislon.1.gz
+    usr/share/doc/vychislon/changelog.gz
+    usr/share/doc/vychislon/copyright
     usr/share/applications/$id.desktop
     usr/share/metainfo/$id.metainfo.xml
     usr/share/icons/hicolor/32x32/apps/$id.png
     usr/share/icons/hicolor/scalable/apps/$id.svg
 )
 check_tree() {  # root, what
+    local lacking=0
     for file in "${expected[@]}"; do
-        [ -f "$1/$file" ] || fail "$2 lacks $file"
+        [ -f "$1/$file" ] || { fail "$2 lacks $file"; lacking=1; }
     done
-    ok "$2 holds the program, its desktop entry, metainfo and icons"
+    [ "$lacking" -eq 1 ] || ok "$2 holds the program, its manual page, changelog, copyright, desktop entry, metainfo and icons"
 }
 
 # Directories 0755, files 0644, the program 0755, from lines "MODE PATH".
@@ -61,6 +69,17 @@ package=$(ls "$work"/deb/vychislon_*.deb)
 dpkg -x "$package" "$work/unpacked"
 check_tree "$work/unpacked" "the .deb"
 check_no_run_path "$work/unpacked/usr/bin/vychislon" "the .deb's program"
+cmp -s "$build/src/app/vychislon" "$work/unpacked/usr/bin/vychislon" &&
+    ok "the .deb's program is the build's (stripped, its debug file in the build)" || fail "the .deb's program is not the build's"
+hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon" >/dev/null &&
+    ok "the .deb's program is hardened" || fail "the .deb's program: $(hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon")"
+# lintian warns when run as root, on standard error; its findings are on standard output.
+if findings=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+        --suppress-tags "$lintian_accepted" "$package" 2>/dev/null); then
+    ok "lintian --pedantic finds nothing but what the packaging accepts (${lintian_accepted:-nothing})"
+else
+    fail "lintian --pedantic:"$'\n'"$findings"
+fi
 depends=$(dpkg-deb -f "$package" Depends)
 [[ ", $depends," == *", qt6-translations-l10n,"* && "$depends" == *libqt6widgets6* ]] &&
     ok "the .deb depends on Qt's translations and libraries" || fail "the .deb's dependencies: $depends"

@@ -9,11 +9,15 @@
 # folder, which removes the first copy; a copy that an earlier installer
 # left complete elsewhere is uninstalled and leaves the entries to the
 # installed one; and the installed one's uninstaller removes everything.
-#   packages_test.sh BUILD_DIR VERSION INSTALLATION_STATE_EXE
+# Both carry the build's stripped program; the installer has version
+# information.
+#   packages_test.sh BUILD_DIR VERSION INSTALLATION_STATE_EXE WINDRES
 set -euo pipefail
 build=$1
 version=$2
 installation_state=$3
+windres=$4
+program=$build/src/app/vychislon.exe
 wine_run=$(cd "$(dirname "$0")/../support" && pwd)/wine_run.sh
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-packages.XXXXXX")
 prefix=$work/prefix
@@ -33,6 +37,16 @@ if [ "$listing" = "$expected" ]; then
 else
     fail "the ZIP holds:"$'\n'"$listing"
 fi
+unzip -p "$zip" Vychislon.exe | cmp -s - "$program" && ok "the ZIP's program is the build's stripped one" ||
+    fail "the ZIP's program is not the build's"
+
+resource=$("$windres" -i "$installer" -O rc)
+for key in ProductName FileDescription CompanyName LegalCopyright; do
+    grep -q "VALUE \"$key\"" <<<"$resource" || fail "the installer's version information has no $key"
+done
+grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$resource" &&
+    ok "the installer's version information names version $version and the product" ||
+    fail "the installer's version information:"$'\n'"$resource"
 
 # Windows reads the level from the installer's manifest: "asInvoker" runs it
 # with the user's own rights, where "requireAdministrator" would ask for more.
@@ -94,6 +108,8 @@ uninstall() {  # folder
 "$wine_run" "$installer" /S
 expect_installed "$first" "installed into the user's programs folder"
 expect_entries "$first" "the Start-menu entry and the installed programs' entry point at it"
+cmp -s "$(linux_path "$first")/Vychislon.exe" "$program" && ok "the installed program is the build's stripped one" ||
+    fail "the installed program is not the build's"
 
 "$wine_run" "$installer" /S
 expect_installed "$first" "installed again over itself"
