@@ -7,17 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
-#include "create_forms.h"
+#include "calculator_fixture.h"
 #include "error_box_catcher.h"
 #include "layer_peers.h"
-#include "start_show_command.h"
 #include "t_application.h"
 #include "unit1.h"
 #include "unit2.h"
@@ -27,39 +24,8 @@
 namespace behaviour {
 namespace {
 
-// As long as a modal window or a loop may run in a case before the driver
-// ends it as left behind.
-constexpr int kDeadlineMs = int(testing_support::kWindowDeadline.count());
-
-// Closes a modal window that stays up past the deadline and fails the case
-// that left it, from a timer, so that it acts inside any loop.
-class ModalWindowDeadline {
-public:
-    ModalWindowDeadline()
-    {
-        poll_.setInterval(50);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (modal != watched_) {
-                watched_ = modal;
-                shownFor_.start();
-            } else if (modal && shownFor_.elapsed() > kDeadlineMs) {
-                ADD_FAILURE() << "a modal window was still open at the deadline: "
-                              << testing_support::describeWindow(modal).toStdString();
-                shownFor_.start();
-                modal->close();
-            }
-        });
-        poll_.start();
-    }
-
-private:
-    QTimer poll_;
-    QPointer<QWidget> watched_;
-    QElapsedTimer shownFor_;
-};
-
-std::unique_ptr<ModalWindowDeadline> deadline;
+// Closes a modal window that a case left up past the deadline, failing the case.
+std::unique_ptr<testing_support::ModalWindowCloser> modalCloser;
 
 // The widget that carries a component, whichever kind it is.
 template <class... Components>
@@ -91,17 +57,6 @@ QLineEdit *fieldOf(const forms::TObject &control)
     return qobject_cast<QLineEdit *>(widget);
 }
 
-bool waitFor(const std::function<bool()> &condition)
-{
-    QDeadlineTimer until(5000);
-    while (!condition()) {
-        if (until.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
 QString fromUtf8(const std::string &text)
 {
     return QString::fromStdString(text);
@@ -116,15 +71,10 @@ Bounds boundsOfRect(const QRect &rect)
 
 void openWindows()
 {
-    deadline = std::make_unique<ModalWindowDeadline>();
-    forms::Application->setDecimalSymbolSource([] { return std::string("."); });
-    createForms(*forms::Application);
-    forms::Application->showMainForm(forms::kShowDefault);
-    QWidget *main = forms::Application->mainForm()->peer();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(main));
-    // A server without a window manager activates nothing by itself.
-    main->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    modalCloser = std::make_unique<testing_support::ModalWindowCloser>(
+        testing_support::kWindowDeadline, [](const QString &message) { ADD_FAILURE() << message.toStdString(); });
+    testing_support::CalculatorFixture::createWindows();
+    ASSERT_TRUE(testing_support::CalculatorFixture::showMainWindowActive());
 }
 
 void closeWindows()
@@ -139,7 +89,7 @@ void closeWindows()
     }
     EXPECT_TRUE(left.isEmpty()) << "left open: " << left.join(", ").toStdString();
     forms::Application->destroyForms();
-    deadline.reset();
+    modalCloser.reset();
 }
 
 void click(const forms::TObject &control)
@@ -301,7 +251,7 @@ bool isShown(const forms::TForm &form)
 
 bool becomesActive(const forms::TForm &form)
 {
-    return waitFor([&form] { return QApplication::activeWindow() == form.peer(); });
+    return QTest::qWaitFor([&form] { return QApplication::activeWindow() == form.peer(); });
 }
 
 bool takesInput(const forms::TForm &form)
@@ -332,19 +282,8 @@ bool whileShown(const forms::TForm &form, const std::function<void()> &open, con
 
 std::optional<int> exitCodeAfter(const std::function<void()> &request)
 {
-    bool timedOut = false;
-    QTimer loopDeadline;
-    loopDeadline.setSingleShot(true);
-    QObject::connect(&loopDeadline, &QTimer::timeout, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::exit(1);
-    });
-    loopDeadline.start(kDeadlineMs);
     QTimer::singleShot(0, request);
-    const int code = forms::Application->run(forms::kShowDefault);
-    if (timedOut)
-        return std::nullopt;
-    return code;
+    return testing_support::CalculatorFixture::runTheLoopUntilTheDeadline();
 }
 
 }  // namespace behaviour
