@@ -20,7 +20,8 @@ inline constexpr const char *kOperations[] = {"Сложить", "Вычесть"
 
 // In the stored order, which is also the order of creation.
 inline constexpr forms::ControlDescription kControls[] = {
-    {.name = "Label1", .kind = ControlKind::TLabel, .bounds = {16, 8, 61, 13}, .caption = "Результат ="},
+    {.name = "Label1", .kind = ControlKind::TLabel, .bounds = {16, 8, 61, 13}, .caption = "Результат =",
+     .announcesCaption = true},
     {.name = "Label2", .kind = ControlKind::TLabel, .bounds = {280, 208, 196, 23}, .caption = kAuthorAddress,
      .font = &kLabel2Font, .cursor = forms::Cursor::crHandPoint},
     {.name = "Edit1", .kind = ControlKind::TEdit, .bounds = {16, 24, 121, 21}, .tabOrder = 0,
@@ -28,7 +29,7 @@ inline constexpr forms::ControlDescription kControls[] = {
     {.name = "Edit2", .kind = ControlKind::TEdit, .bounds = {16, 48, 121, 21}, .tabOrder = 1,
      .accessibleName = "Второе число"},
     {.name = "Button1", .kind = ControlKind::TButton, .bounds = {16, 72, 75, 25}, .caption = "Посчитать",
-     .tabOrder = 2},
+     .tabOrder = 2, .accessibleDescription = "Посчитать действие, выбранное переключателем"},
     {.name = "RadioButton1", .kind = ControlKind::TRadioButton, .bounds = {144, 24, 113, 17},
      .caption = "Сложить", .tabOrder = 3, .checked = true},
     {.name = "RadioButton2", .kind = ControlKind::TRadioButton, .bounds = {144, 40, 113, 17},
@@ -45,7 +46,7 @@ inline constexpr forms::ControlDescription kControls[] = {
      .lineHeight = 13, .items = kOperations, .itemIndex = 0, .dropDownCount = 8,
      .accessibleDescription = "Операция"},
     {.name = "Button2", .kind = ControlKind::TButton, .bounds = {400, 16, 75, 19}, .caption = "Посчитать",
-     .tabOrder = 10},
+     .tabOrder = 10, .accessibleDescription = "Посчитать действие, выбранное в списке"},
 };
 
 inline constexpr MenuDescription kMenus[] = {
@@ -68,6 +69,7 @@ inline constexpr forms::FormDescription kForm1{
     .menus = kMenus,
     .mainMenu = "MainMenu1",
     .popupMenu = "PopupMenu1",
+    .radioGroupName = "Действие",
 };
 
 }  // namespace unit1

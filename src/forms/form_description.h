@@ -77,6 +77,9 @@ struct ControlDescription {
     int glyphCount = 1;             // images side by side in the picture
     const char *accessibleName = nullptr;  // for controls without a caption of their own
     const char *accessibleDescription = nullptr;
+    // A label whose every new caption a screen reader reads out wherever the
+    // focus is, as a polite announcement: for the outcome of a command.
+    bool announcesCaption = false;
 };
 
 // A menu (main or context) when it has no parent; else an item of the menu or
@@ -95,6 +98,9 @@ struct FormDescription {
     std::span<const MenuDescription> menus = {};
     const char *mainMenu = nullptr;   // the name of the menu bar's menu
     const char *popupMenu = nullptr;  // the name of the client area's context menu
+    // The accessible name of the group that the radio buttons form, all on
+    // the client area, without a control of its own.
+    const char *radioGroupName = nullptr;
     int pixelsPerInch = 96;
     int textHeight = 13;
 };

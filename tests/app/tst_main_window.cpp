@@ -94,6 +94,7 @@ private slots:
     void theWholeOperandIsShown();
     void contextMenuOfTheClientArea();
     void accessibleNames();
+    void theRadioButtonsAreOneNamedGroup();
     void decimalSymbolIsTheSystemLocalesByDefault();
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
@@ -431,13 +432,66 @@ void TestMainWindow::accessibleNames()
     QCOMPARE(name(Form1->Button1->peer()), QStringLiteral("Посчитать"));
     QCOMPARE(name(Form1->RadioButton2->peer()), QStringLiteral("Вычесть"));
     QCOMPARE(name(Form1->CheckBox1->peer()), QStringLiteral("Вести лог"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->ComboBox1->peer())->text(QAccessible::Description),
-             QStringLiteral("Операция"));
+    const auto description = [](QObject *object) {
+        return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+    };
+    QCOMPARE(description(Form1->ComboBox1->peer()), QStringLiteral("Операция"));
+    // The two buttons share a caption; their descriptions tell them apart.
+    QCOMPARE(description(Form1->Button1->peer()), QStringLiteral("Посчитать действие, выбранное переключателем"));
+    QCOMPARE(description(Form1->Button2->peer()), QStringLiteral("Посчитать действие, выбранное в списке"));
     QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Button1->peer())->role(), QAccessible::Button);
     QCOMPARE(QAccessible::queryAccessibleInterface(Form1->RadioButton1->peer())->role(), QAccessible::RadioButton);
+    // A screen reader reads out a notification wherever the focus is (the
+    // showing of each result is checked through AT-SPI); the link is a label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Label1->peer())->role(), QAccessible::Notification);
+    QCOMPARE(QAccessible::queryAccessibleInterface(Form1->Label2->peer())->role(), QAccessible::StaticText);
     enterOperands("2", "2");
     fire(Trigger::Button1);
     QCOMPARE(name(Form1->Label1->peer()), kPrefix + "4");
+}
+
+// The four buttons stand on the client area with nothing around them; the
+// accessibility tree still shows them as one group, with its name, in the
+// place of the first, each button with its own state and action.
+void TestMainWindow::theRadioButtonsAreOneNamedGroup()
+{
+    QAccessibleInterface *area = QAccessible::queryAccessibleInterface(Form1->peer()->clientArea());
+    QAccessibleInterface *group = QAccessible::queryAccessibleInterface(radioButton(1))->parent();
+    QVERIFY(group);
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Действие"));
+    QCOMPARE(group->parent(), area);
+    QCOMPARE(group->childCount(), 4);
+    QRect buttons;
+    for (int number = 1; number <= 4; ++number) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(radioButton(number));
+        QCOMPARE(group->child(number - 1), button);
+        QCOMPARE(group->indexOfChild(button), number - 1);
+        QCOMPARE(button->parent(), group);
+        QCOMPARE(button->role(), QAccessible::RadioButton);
+        buttons |= button->rect();
+    }
+    QCOMPARE(group->rect(), buttons);
+    QCOMPARE(group->childAt(buttons.center().x(), group->child(2)->rect().center().y()), group->child(2));
+
+    // Among the client area's children, once, where the first button was.
+    QList<QAccessibleInterface *> children;
+    for (int i = 0; i < area->childCount(); ++i)
+        children << area->child(i);
+    QCOMPARE(children.count(group), 1);
+    QCOMPARE(area->indexOfChild(group), children.indexOf(group));
+    QCOMPARE(children.indexOf(group),
+             children.indexOf(QAccessible::queryAccessibleInterface(Form1->Button1->peer())) + 1);
+    for (int number = 1; number <= 4; ++number)
+        QVERIFY(!children.contains(QAccessible::queryAccessibleInterface(radioButton(number))));
+
+    QAccessibleInterface *subtract = group->child(1);
+    QCOMPARE(subtract->text(QAccessible::Name), QStringLiteral("Вычесть"));
+    QVERIFY(subtract->state().checkable && !subtract->state().checked);
+    QVERIFY(group->child(0)->state().checked);
+    subtract->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(radioButton(2)->isChecked() && !radioButton(1)->isChecked());
+    QVERIFY(subtract->state().checked && !group->child(0)->state().checked);
 }
 
 // By default the decimal symbol is the system locale's; a symbol of more

@@ -2,18 +2,23 @@
 """End to end on a real display, driven from outside as a screen reader
 would: the calculator under Xvfb, its accessibility tree read and used
 through AT-SPI on a private session bus. Types two numbers, calculates both
-ways, keeps a log, provokes a division by zero and reads the error box, opens
+ways, hearing each result announced while the focus stays on the button,
+keeps a log, provokes a division by zero and reads the error box, opens
 and closes the About window, and ends with "Выход", expecting exit code 0.
 
 Run as:  e2e_test.py PROGRAM   (it starts Xvfb and the bus itself; real
 keys go through XTest, on keys bound to the Cyrillic letters before the
 program starts: see x11_keyboard.py)
 Every wait polls for a state with a deadline; nothing sleeps blindly."""
+import json
 import os
+import queue
 import shutil
 import signal
 import subprocess
 import sys
+import threading
+import time
 
 from x11_keyboard import Keyboard
 
@@ -32,6 +37,21 @@ def inside_session(program):
     keyboard = Keyboard(conn, "Ум")
     launcher = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    # What a screen reader hears: the events the program sends, listened to
+    # from before it starts.
+    listener = subprocess.Popen(["/usr/bin/python3", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                  "event_listener.py")],
+                                stdout=subprocess.PIPE, stdin=subprocess.DEVNULL, text=True)
+    events = queue.Queue()
+    threading.Thread(target=lambda: [events.put(line) for line in listener.stdout], daemon=True).start()
+    try:
+        ready = events.get(timeout=DEADLINE)
+    except queue.Empty:
+        ready = None
+    if ready != "ready\n":
+        listener.kill()
+        launcher.terminate()
+        raise AssertionError("the AT-SPI event listener did not start")
     # Russian regional settings: the decimal separator is a comma (Qt's own
     # locale data, nothing to install).
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
@@ -80,6 +100,21 @@ def inside_session(program):
     def showing(node):
         return node.getState().contains(pyatspi.STATE_SHOWING)
 
+    def announced(text):
+        """Whether an event a screen reader reads out for an object without
+        the focus (a notification being shown) brought `text`, by the
+        deadline; the events before it are passed over."""
+        end = time.monotonic() + DEADLINE
+        while (left := end - time.monotonic()) > 0:
+            try:
+                event = json.loads(events.get(timeout=left))
+            except queue.Empty:
+                break
+            if (event["type"] == "object:state-changed:showing" and event["detail1"] == 1
+                    and event["role"] == "notification" and event["name"] == text):
+                return True
+        return False
+
     try:
         main = wait_for("the main window in the accessibility tree", lambda: frame("Вычислон"))
         first = wait_for("Первое число", lambda: find(main, pyatspi.ROLE_TEXT, "Первое число"))
@@ -91,13 +126,25 @@ def inside_session(program):
         set_text(first, "1")
         set_text(second, "3")
         check(text_of(first) == "1" and text_of(second) == "3", "typed both operands")
-        press(find(main, pyatspi.ROLE_RADIO_BUTTON, "Разделить"))
-        press(radio_way)
+        divide = find(main, pyatspi.ROLE_RADIO_BUTTON, "Разделить")
+        group = divide.parent
+        check(group.name == "Действие" and group.childCount == 4
+              and [group[i].name for i in range(4)] == ["Сложить", "Вычесть", "Умножить", "Разделить"],
+              f"the radio buttons are the group {group.name!r} ({group.getRoleName()})")
+        press(divide)
+        check(radio_way.description == "Посчитать действие, выбранное переключателем"
+              and list_way.description == "Посчитать действие, выбранное в списке",
+              f"the buttons are told apart by their descriptions: {radio_way.description!r}, {list_way.description!r}")
+        click(radio_way)  # a real click, which leaves the focus on the button
         result = "Результат = 0,333333333333333"
-        checks.eventually(f"radio-button way shows {result!r}", lambda: find(main, pyatspi.ROLE_LABEL, result))
+        check(announced(result), f"the radio-button way's {result!r} is announced")
+        checks.eventually(f"radio-button way shows {result!r}", lambda: find(main, pyatspi.ROLE_NOTIFICATION, result))
+        check(radio_way.getState().contains(pyatspi.STATE_FOCUSED), "the focus stayed on the button")
 
         press(list_way)  # the list is at Сложить
-        checks.eventually("list way shows 'Результат = 4'", lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 4"))
+        check(announced("Результат = 4"), "the list way's 'Результат = 4' is announced")
+        press(list_way)
+        check(announced("Результат = 4"), "the same result again is announced again")
 
         # Real keys into the drop-down list: "Ум" completes to Умножить.
         combo = find(main, pyatspi.ROLE_COMBO_BOX)
@@ -113,7 +160,7 @@ def inside_session(program):
         wait_for("the completion", lambda: text_of(find(combo, pyatspi.ROLE_TEXT)) == "Умножить")
         press(list_way)
         checks.eventually("typing Ум selects Умножить: the list way shows 'Результат = 3'",
-                          lambda: find(main, pyatspi.ROLE_LABEL, "Результат = 3"))
+                          lambda: find(main, pyatspi.ROLE_NOTIFICATION, "Результат = 3"))
 
         press(find(main, pyatspi.ROLE_CHECK_BOX, "Вести лог"))
         wait_for("the log box ticked",
@@ -135,7 +182,7 @@ def inside_session(program):
         press(find(box, pyatspi.ROLE_PUSH_BUTTON))
         wait_for("the error box to close", lambda: not box.getState().contains(pyatspi.STATE_SHOWING)
                  or box not in list(application()))
-        check(find(main, pyatspi.ROLE_LABEL, result) is not None, "the label kept its result after the failure")
+        check(find(main, pyatspi.ROLE_NOTIFICATION, result) is not None, "the label kept its result after the failure")
         check(len(find_all(log, pyatspi.ROLE_LIST_ITEM)) == 1, "the log got no line for the failure")
 
         click(find(main, pyatspi.ROLE_MENU_ITEM, "Помощь"))
@@ -155,6 +202,8 @@ def inside_session(program):
     finally:
         if process.poll() is None:
             process.kill()
+        listener.kill()
+        listener.wait()
         launcher.terminate()
         conn.close()
     checks.summary()

@@ -42,6 +42,8 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
     auto *control = new Control(clientArea);
     control->setObjectName(QString::fromUtf8(row.name));
     control->setGeometry(scaling.bounds(row.bounds));
+    if constexpr (requires { control->setAnnouncesCaption(true); })
+        control->setAnnouncesCaption(row.announcesCaption);
     if constexpr (requires { control->setCaption(QString()); })
         control->setCaption(QString::fromUtf8(row.caption));
     if (row.font) {

@@ -28,8 +28,8 @@ struct CreatedMenus {
 // Creates the control a row describes on `clientArea`, with every setting of
 // the row that its kind has: name, scaled place, caption, font, colour,
 // cursor, line height, items, selected position, checked state, drop-down
-// line count, wrapping, picture and accessible texts. Tab stops are the
-// form's business.
+// line count, wrapping, picture, accessible texts and announcing. Tab stops
+// are the form's business.
 CreatedControl createControl(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling);
 
 // Creates the menus of the table on `window`: the main menu as its menu bar,

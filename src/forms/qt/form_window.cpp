@@ -14,6 +14,7 @@
 
 #include "form_builder.h"
 #include "label_widget.h"
+#include "radio_group_accessible.h"
 #include "system_colours.h"
 #include "t_application.h"
 #include "t_form.h"
@@ -31,6 +32,8 @@ FormWindow::FormWindow(const FormDescription &description)
     clientArea_->setFont(font);
     scaling_ = Scaling(static_cast<double>(QFontMetrics(font).height()) / description.textHeight);
 
+    if (description.radioGroupName)
+        nameRadioGroup(clientArea_, QString::fromUtf8(description.radioGroupName));
     clientArea_->setAutoFillBackground(true);
     applySystemColours();
     clientArea_->installEventFilter(this);

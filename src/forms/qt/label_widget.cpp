@@ -1,12 +1,32 @@
 #include "label_widget.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QMouseEvent>
 
 namespace forms {
 
+namespace {
+
+// Qt 6.4 has no announcement event. Of what it sends to AT-SPI, Orca reads
+// out for an object without the focus only a notification being shown; it
+// leaves unsaid a name change, an alert or a status bar being shown, and Qt
+// passes the Alert event on to no one.
+QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("forms::LabelWidget") || !object->isWidgetType())
+        return nullptr;
+    auto *label = static_cast<LabelWidget *>(object);
+    return label->announcesCaption() ? new QAccessibleWidget(label, QAccessible::Notification) : nullptr;
+}
+
+}  // namespace
+
 LabelWidget::LabelWidget(QWidget *parent) : QLabel(parent)
 {
+    static const bool accessibleRoles = (QAccessible::installFactory(accessibleFactory), true);
+    (void)accessibleRoles;
     setTextFormat(Qt::PlainText);
     setMargin(0);
     setIndent(0);
@@ -17,6 +37,10 @@ void LabelWidget::setCaption(const QString &caption)
     caption_ = caption;
     setAccessibleName(caption);
     fitToText();
+    if (announcesCaption_ && isVisible()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
 }
 
 void LabelWidget::setWrapWidth(int width)

@@ -90,6 +90,8 @@ public:
     // Runs after the label has taken its new size: its window's scroll bars
     // follow the space the controls take.
     std::function<void()> resized;
+    // A live region: a screen reader reads out each new text.
+    bool announcesText = false;
 
 private:
     HFONT font_;

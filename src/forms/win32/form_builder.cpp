@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "accessibility_annotations.h"
 #include "components.h"
 #include "form_window.h"
 #include "wide_text.h"
@@ -123,6 +124,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
         auto label = std::make_unique<LabelWidget>(child, font, control.wordWrap ? place.right - place.left : 0);
         label->setText(toWide(control.caption).c_str());
         label->resized = [this] { updateScrollBars(); };
+        label->announcesText = control.announcesCaption;
         component = componentOver<TLabel>(label.get());
         peer = std::move(label);
         break;
@@ -196,6 +198,13 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     if (control.colour)
         peer->background = colourOf(*control.colour);
     peer->handCursor = control.cursor == Cursor::crHandPoint;
+    AccessibilityAnnotations &annotations = AccessibilityAnnotations::instance();
+    if (control.accessibleName)
+        annotations.addName(child, toWide(control.accessibleName));
+    if (control.accessibleDescription)
+        annotations.addDescription(child, toWide(control.accessibleDescription));
+    if (control.announcesCaption)
+        annotations.addPoliteLiveRegion(child);
     clickTargets_.emplace(id, peer.get());
     controlPeers_.emplace(child, peer.get());
     addComponent(control.name, std::move(component));

@@ -4,6 +4,7 @@
 #include <utility>
 #include <windowsx.h>
 
+#include "accessibility_annotations.h"
 #include "disabled_windows.h"
 #include "message_loop.h"
 #include "t_application.h"
@@ -267,6 +268,11 @@ LRESULT FormWindow::handleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(focusGivenByActivation_);
         }
         return 0;
+    case WM_GETOBJECT:
+        // An accessibility client has come: what it reads of the controls
+        // beyond the system's proxies goes to it from now on.
+        AccessibilityAnnotations::instance().apply();
+        break;
     case WM_NEXTDLGCTL:
         if (LOWORD(lParam))
             moveFocusTo(reinterpret_cast<HWND>(wParam));

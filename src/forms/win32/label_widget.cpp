@@ -1,3 +1,4 @@
+#include "accessibility_annotations.h"
 #include "control_peers.h"
 #include "wide_text.h"
 #include "window_font.h"
@@ -12,6 +13,8 @@ void LabelWidget::setText(const wchar_t *text)
     InvalidateRect(handle(), nullptr, TRUE);
     if (resized)
         resized();
+    if (announcesText)
+        announceLiveRegionChange(handle());
 }
 
 void LabelWidget::draw(const DRAWITEMSTRUCT &item) const
