@@ -1,34 +1,49 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages the build and the tests need and are not
-# yet installed (through sudo when not run as root). Idempotent and quiet
-# when nothing is missing.
-#   setup.sh            the Linux build and its tests
-#   setup.sh windows    that, and the cross-build for Windows with its tests under Wine
+# Installs whatever Debian packages a profile needs and are not yet installed
+# (through sudo when not run as root). Idempotent and quiet when nothing is
+# missing.
+#   setup.sh run        building and running the calculator (scripts/run.sh)
+#   setup.sh test       that, and the Linux tests, benchmarks, fuzzing and packaging checks
+#   setup.sh windows    the cross-build for Windows, and its tests under Wine
+#   setup.sh PROFILE... several at once; no profile is test
 set -euo pipefail
 
-packages=(
-    # toolchain and build (dpkg-dev: dpkg-buildflags, the hardening flags)
-    g++ cmake ninja-build pkg-config dpkg-dev
+# Every profile builds.
+build_packages=(
+    # toolchain and build (Python runs the build's table generator;
+    # dpkg-dev: dpkg-buildflags, the hardening flags)
+    g++ cmake ninja-build pkg-config python3 dpkg-dev
+)
+run_packages=(
     # the calculator's toolkit
     qt6-base-dev libgl-dev libfontconfig-dev
     # its platform plugin for a Wayland desktop without XWayland
     qt6-wayland
+    # the fonts it draws with
+    fonts-dejavu-core
+    # Qt's own texts (the fields' editing menu) in the user's language
+    qt6-translations-l10n
+)
+# The tests on a private X server, the Linux ones and the Windows ones under Wine.
+display_packages=(
+    # the server, and the tests' access to it
+    xvfb xauth python3-xlib
+    # each test's own session bus, and real keys and clicks
+    dbus-daemon xdotool
+)
+test_packages=(
     # tests, benchmarks, fuzzing and sanitizers
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev llvm-14 locales
-    # window tests on a real X server, and the fonts they draw with
-    xvfb xauth python3-xlib fonts-dejavu-core
     # a small window manager, for the keyboard tests that need Alt+F4 and focus
     openbox
     # the test session manager that ends the session of the real program
     libsm-dev libice-dev
-    # the end-to-end test through the accessibility tree and real keys
-    dbus-daemon at-spi2-core python3-pyatspi xdotool
+    # the end-to-end test through the accessibility tree
+    at-spi2-core python3-pyatspi
     # desktop integration checks and the Debian package (file: CPack's dependency scan;
     # lintian, and devscripts for hardening-check: its checks)
     desktop-file-utils appstream file lintian devscripts
-    # Qt's own texts (the fields' editing menu) in the user's language
-    qt6-translations-l10n
     # the start-up benchmark as a desktop runs it: a session bus, xcalc and the X server's core fonts
     dbus-bin x11-apps xfonts-base
     # its instruction count under callgrind
@@ -41,11 +56,16 @@ windows_packages=(
     # the installer for Windows users, and the listing of their ZIP in its test
     nsis unzip
 )
-case "${1:-}" in
-    '') ;;
-    windows) packages+=("${windows_packages[@]}") ;;
-    *) echo "usage: $0 [windows]" >&2; exit 2 ;;
-esac
+packages=("${build_packages[@]}")
+[ $# -gt 0 ] || set -- test
+for profile in "$@"; do
+    case "$profile" in
+        run) packages+=("${run_packages[@]}") ;;
+        test) packages+=("${run_packages[@]}" "${display_packages[@]}" "${test_packages[@]}") ;;
+        windows) packages+=("${display_packages[@]}" "${windows_packages[@]}") ;;
+        *) echo "usage: $0 [run|test|windows]..." >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -5,15 +5,13 @@
 # Windows programs cross-built and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 jobs=$(nproc)
 
-scripts/setup.sh
+scripts/setup.sh test windows
 
 echo "== fuzzing Calculate against the exact reference for ${FUZZ_SECONDS:=60} s"
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVYCHISLON_FUZZ=ON -DVYCHISLON_WERROR=ON -DBUILD_TESTING=OFF \
-    -DVYCHISLON_BENCHMARKS=OFF -DVYCHISLON_GUI=OFF >/dev/null
-cmake --build build-fuzz --target fuzz_calculate
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 # Reports name functions and lines only with the symbolizer at hand.
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 fuzzing=$(mktemp -d)
@@ -30,17 +28,15 @@ fi
 grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$fuzzing/log"
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVYCHISLON_SANITIZE=ON -DVYCHISLON_WERROR=ON \
-    -DVYCHISLON_BENCHMARKS=OFF >/dev/null
-cmake --build build-asan
-LSAN_OPTIONS="suppressions=$root/tests/sanitizers/lsan.supp:print_suppressions=0" \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" --exclude-regex "^packaging$"
+cmake --preset sanitizers >/dev/null
+cmake --build --preset sanitizers
+ctest --preset sanitizers -j "$jobs"
 
 echo "== tests"
-cmake -S . -B build -G Ninja -DVYCHISLON_WERROR=ON >/dev/null
-cmake --build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+cmake --preset release >/dev/null
+cmake --build --preset release
+ctest --preset release -j "$jobs"
 
 echo "== Windows: cross-built with mingw-w64, tests under Wine"
 scripts/build-windows.sh
-ctest --test-dir build-windows --output-on-failure -j "$jobs"
+ctest --preset windows -j "$jobs"

@@ -1,7 +1,9 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 
+#include "byte_runs.h"
 #include "calculation.h"
 #include "fpu_settings.h"
 #include "number_format.h"
@@ -35,34 +37,47 @@ private:
 // M, built digit by digit as "times ten, then plus the digit", each step
 // rounded to nearest. While M fits in 64 bits both steps are exact, so an
 // integer carries it until then: the same value, without the x87 latency.
+// From 2^68 on, Numbers lie 32 or more apart, so adding a digit (at most 9,
+// less than half that) rounds back to the same value: from there on a digit
+// only multiplies M by ten, whichever digit it is, and that halves the x87
+// work of a long mantissa.
 class MantissaAccumulator {
 public:
     void push(std::string_view digits)
     {
-        for (const char digit : digits)
-            push(static_cast<unsigned>(digit - '0'));
+        std::size_t i = 0;
+        for (; i < digits.size() && phase_ != Phase::TimesTenOnly; ++i)
+            push(static_cast<unsigned>(digits[i] - '0'));
+        for (; i < digits.size(); ++i)
+            value_ = value_ * 10.0L;
     }
+
+    Number value() const { return phase_ == Phase::Exact ? static_cast<Number>(exact_) : value_; }
+
+private:
+    static constexpr Number kDigitsNoLongerAdd = 0x1p68L;
+
+    enum class Phase { Exact, Rounded, TimesTenOnly };
 
     void push(unsigned digit)
     {
-        if (!wide_) {
+        if (phase_ == Phase::Exact) {
             if (exact_ <= (UINT64_MAX - 9) / 10) {
                 exact_ = exact_ * 10 + digit;
                 return;
             }
-            wide_ = true;
+            phase_ = Phase::Rounded;
             value_ = static_cast<Number>(exact_);
         }
         value_ = value_ * 10.0L;
         value_ = value_ + static_cast<Number>(digit);
+        if (value_ >= kDigitsNoLongerAdd)
+            phase_ = Phase::TimesTenOnly;
     }
 
-    Number value() const { return wide_ ? value_ : static_cast<Number>(exact_); }
-
-private:
     std::uint64_t exact_ = 0;
     Number value_ = 0;
-    bool wide_ = false;
+    Phase phase_ = Phase::Exact;
 };
 
 // A power above the zero cut-off has p below 5120, so p / 512 stays within
@@ -83,15 +98,41 @@ Number scaleByPowerOfTen(Number value, std::int64_t power)
     return value;
 }
 
+// The mantissa's digits from its first non-zero one on. Leading zeros keep
+// M at zero (0 times 10 plus 0 is exactly +0), so they are skipped without
+// arithmetic, however many there are.
+struct SignificantDigits {
+    std::string_view integer, fraction;
+    std::size_t count() const { return integer.size() + fraction.size(); }
+};
+
+SignificantDigits significantDigits(const ScannedNumber &scanned)
+{
+    const std::size_t integerStart = runOfByteEnd(scanned.integerDigits, 0, '0');
+    if (integerStart < scanned.integerDigits.size())
+        return {scanned.integerDigits.substr(integerStart), scanned.fractionDigits};
+    return {{}, scanned.fractionDigits.substr(runOfByteEnd(scanned.fractionDigits, 0, '0'))};
+}
+
+// An M of k significant digits is at least 10^(k-1), less rounding errors of
+// a relative 2^-64 per step, while the largest Number lies below 10^4933. So
+// an M of more digits than this always passes it, whatever the rounding, and
+// the text is rejected without working M out; an M of this many or fewer
+// can pass it only at its last digit, which the test after M sees.
+constexpr std::size_t kMostSignificantDigits = std::numeric_limits<Number>::max_exponent10 + 1;
+
 // The value of a scanned text, or nullopt when M or the scaled value
 // overflows. An overflowed M rejects the text even where the power would
 // make the value zero: the overflow happened on the way, and that is what
 // counts.
 std::optional<Number> valueOf(const ScannedNumber &scanned)
 {
+    const SignificantDigits digits = significantDigits(scanned);
+    if (digits.count() > kMostSignificantDigits)
+        return std::nullopt;
     MantissaAccumulator mantissa;
-    mantissa.push(scanned.integerDigits);
-    mantissa.push(scanned.fractionDigits);
+    mantissa.push(digits.integer);
+    mantissa.push(digits.fraction);
     Number value = mantissa.value();
     if (std::isinf(value))
         return std::nullopt;

@@ -1,3 +1,4 @@
+#include "byte_runs.h"
 #include "number_format.h"
 #include "scanned_number.h"
 
@@ -13,10 +14,7 @@ std::optional<ScannedNumber> scanNumber(std::string_view text, std::string_view 
 {
     const std::size_t end = text.size();
     std::size_t i = 0;
-    auto skipBlanks = [&] {
-        while (i < end && text[i] == ' ')
-            ++i;
-    };
+    auto skipBlanks = [&] { i = runOfByteEnd(text, i, ' '); };
     // "-" gives true, "+" or no sign false.
     auto takeSign = [&] {
         if (i == end || (text[i] != '+' && text[i] != '-'))
@@ -25,8 +23,7 @@ std::optional<ScannedNumber> scanNumber(std::string_view text, std::string_view 
     };
     auto takeDigits = [&] {
         const std::size_t start = i;
-        while (i < end && isDigit(text[i]))
-            ++i;
+        i = digitRunEnd(text, i);
         return text.substr(start, i - start);
     };
 
@@ -45,10 +42,15 @@ std::optional<ScannedNumber> scanNumber(std::string_view text, std::string_view 
     if (i < end && (text[i] == 'E' || text[i] == 'e')) {
         ++i;
         const bool negativeExponent = takeSign();
-        // Digits are taken while the exponent so far is below the cut-off; a
-        // digit left over after that fails the end-of-text test below.
-        for (; i < end && isDigit(text[i]) && scanned.exponent < kExponentCutOff; ++i)
+        // Leading zeros leave the value at zero, however many there are.
+        i = runOfByteEnd(text, i, '0');
+        // Digits are taken while the exponent so far is below the cut-off;
+        // a digit after that makes the text invalid.
+        for (; i < end && isDigit(text[i]); ++i) {
+            if (scanned.exponent >= kExponentCutOff)
+                return std::nullopt;
             scanned.exponent = scanned.exponent * 10 + (text[i] - '0');
+        }
         if (negativeExponent)
             scanned.exponent = -scanned.exponent;
     }

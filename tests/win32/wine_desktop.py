@@ -130,7 +130,8 @@ def wine_desktop(list_windows):
         fail("xdotool is not installed (scripts/setup.sh)")
     prefix = tempfile.mkdtemp(prefix="wine-desktop.")
     try:
-        subprocess.run([WINE_RUN, "--start", prefix], check=True, stdin=subprocess.DEVNULL, timeout=60)
+        # A copy of the run's prefix under CTest; by hand, a boot with its tries.
+        subprocess.run([WINE_RUN, "--start", prefix], check=True, stdin=subprocess.DEVNULL, timeout=300)
         yield Desktop(prefix, list_windows)
     finally:
         # Ends this prefix's Wine processes alone, and removes it.

@@ -1,4 +1,5 @@
 #include "control_peers.h"
+#include "system_library.h"
 #include "wide_text.h"
 
 namespace forms {
@@ -6,6 +7,18 @@ namespace forms {
 namespace {
 
 constexpr int kGlyphSpacing = 4;
+
+using TransparentBltFunction = decltype(TransparentBlt);
+
+// Its library is loaded at the first painting, which comes only when the
+// About window is first shown. Where it cannot be loaded, the button is
+// drawn without its glyph.
+TransparentBltFunction *transparentBlt()
+{
+    static TransparentBltFunction *const loaded =
+        systemLibraryFunction<TransparentBltFunction>(L"msimg32.dll", "TransparentBlt");
+    return loaded;
+}
 
 }  // namespace
 
@@ -30,7 +43,8 @@ void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
     DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (pressed ? DFCS_PUSHED : 0));
 
     BITMAP picture{};
-    if (glyph_)
+    TransparentBltFunction *const drawGlyph = glyph_ ? transparentBlt() : nullptr;
+    if (drawGlyph)
         GetObjectW(glyph_, sizeof picture, &picture);
     const int glyphWidth = static_cast<int>(picture.bmWidth) / glyphCount_;
     const int glyphHeight = static_cast<int>(picture.bmHeight);
@@ -48,8 +62,8 @@ void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
         HDC source = CreateCompatibleDC(item.hDC);
         HGDIOBJ oldBitmap = SelectObject(source, glyph_);
         const COLORREF transparent = GetPixel(source, 0, glyphHeight - 1);
-        TransparentBlt(item.hDC, left, middle - glyphHeight / 2, glyphWidth, glyphHeight, source, 0, 0, glyphWidth,
-                       glyphHeight, transparent);
+        drawGlyph(item.hDC, left, middle - glyphHeight / 2, glyphWidth, glyphHeight, source, 0, 0, glyphWidth,
+                  glyphHeight, transparent);
         SelectObject(source, oldBitmap);
         DeleteDC(source);
         left += glyphWidth + kGlyphSpacing;

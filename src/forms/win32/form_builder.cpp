@@ -220,6 +220,7 @@ void FormWindow::createMenus()
                 return true;
         return false;
     };
+    HMENU menuBar = nullptr;
     UINT id = kFirstMenuItemId;
     for (const MenuDescription &menu : description_.menus) {
         if (!menu.parent) {
@@ -230,7 +231,7 @@ void FormWindow::createMenus()
                 auto peer = std::make_unique<MainMenuBar>(handle);
                 addComponent(menu.name, componentOver<TMainMenu>(peer.get()));
                 menuBars_.push_back(std::move(peer));
-                SetMenu(handle_, handle);
+                menuBar = handle;
             } else {
                 auto peer = std::make_unique<PopupMenuWidget>(handle);
                 addComponent(menu.name, componentOver<TPopupMenu>(peer.get()));
@@ -254,8 +255,10 @@ void FormWindow::createMenus()
         addComponent(menu.name, componentOver<TMenuItem>(item.get()));
         peers_.push_back(std::move(item));
     }
-    if (GetMenu(handle_))
-        DrawMenuBar(handle_);
+    // Set once it is complete: the window's frame is laid out once, for the
+    // bar as it stays.
+    if (menuBar)
+        SetMenu(handle_, menuBar);
 }
 
 }  // namespace forms

@@ -87,6 +87,10 @@ TApplication::Toolkit::Toolkit(TApplication &owner, StartupDuties startupDuties)
     windowClass.cbSize = sizeof windowClass;
     windowClass.hInstance = GetModuleHandleW(nullptr);
     windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
+    // The icon's one image, 32 by 32, serves the taskbar's small size too,
+    // scaled where it is drawn: without a small icon of its own, the class
+    // would first be given a scaled copy, made at start.
+    windowClass.hIconSm = windowClass.hIcon;
     windowClass.lpszClassName = L"VychislonApplication";
     windowClass.lpfnWndProc = windowProcedure;
     RegisterClassExW(&windowClass);
@@ -199,7 +203,9 @@ void TApplication::setDecimalSymbolSource(std::function<std::string()> source)
 void TApplication::showMainForm(int showCommand)
 {
     HWND window = mainForm_->peer()->handle();
-    // The taskbar entry: the application window is shown, at no size.
+    // The taskbar entry: the application window is shown, at no size. It
+    // comes before the main form: shown after the form's activation, it gets
+    // no entry on Wine's taskbar.
     ShowWindow(toolkit_->window, SW_SHOWNOACTIVATE);
     if (showCommand == kShowMinNoActive)
         toolkit_->minimise({window}, SW_SHOWMINNOACTIVE);
