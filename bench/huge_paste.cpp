@@ -23,8 +23,8 @@
 #include <sys/resource.h>
 
 #include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "forms/start_show_command.h"
+#include "forms/t_application.h"
 #include "layer_peers.h"
 #include "paint_counter.h"
 #include "unit1.h"

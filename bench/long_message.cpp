@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "forms/start_show_command.h"
+#include "forms/t_application.h"
 #include "layer_peers.h"
 #include "unit1.h"
 

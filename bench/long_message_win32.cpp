@@ -27,8 +27,8 @@
 #include "modal_watcher.h"
 #include "calculation.h"
 #include "create_forms.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "forms/start_show_command.h"
+#include "forms/t_application.h"
 #include "unit1.h"
 #include "wide_text.h"
 

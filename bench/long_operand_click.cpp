@@ -12,8 +12,8 @@
 #include "click_to_paint.h"
 #include "create_forms.h"
 #include "layer_peers.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "forms/start_show_command.h"
+#include "forms/t_application.h"
 #include "unit1.h"
 
 int main(int argc, char *argv[])

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "t_application.h"
+#include "forms/t_application.h"
 
 // What the application object does for the calculator at start-up: the
 // core's floating-point settings, the decimal separator handed to the core,

@@ -3,7 +3,7 @@
 // The main window's stored description: every place, size, caption, font,
 // tab stop and menu item of Form1.
 
-#include "form_description.h"
+#include "forms/form_description.h"
 
 namespace unit1 {
 

@@ -2,7 +2,7 @@
 
 // The About window's stored description.
 
-#include "form_description.h"
+#include "forms/form_description.h"
 
 namespace unit2 {
 

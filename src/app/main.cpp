@@ -1,7 +1,7 @@
 #include <exception>
 
 #include "create_forms.h"
-#include "start_show_command.h"
+#include "forms/start_show_command.h"
 
 int main(int argc, char *argv[])
 {

@@ -4,8 +4,8 @@
 
 #include "calculation.h"
 #include "form1_description.h"
-#include "handler.h"
-#include "shell_open.h"
+#include "forms/handler.h"
+#include "forms/shell_open.h"
 #include "unit2.h"
 
 using namespace unit1;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components.h"
-#include "t_form.h"
+#include "forms/components.h"
+#include "forms/t_form.h"
 
 // The main window: two operand fields, the operation chosen by the radio
 // buttons or the drop-down list, a Calculate button for each way, the result

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components.h"
-#include "t_form.h"
+#include "forms/components.h"
+#include "forms/t_form.h"
 
 // The About window: the program's name and author, a picture and a button
 // that does nothing. Created hidden at start and shown modally by About; it

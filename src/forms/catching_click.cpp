@@ -1,8 +1,8 @@
-#include "handler.h"
+#include "forms/handler.h"
 
 #include <exception>
 
-#include "t_application.h"
+#include "error_display.h"
 
 namespace forms {
 
@@ -12,7 +12,7 @@ std::function<void()> catchingClick(TObject *sender, std::function<void(TObject 
         try {
             handler(sender);
         } catch (const std::exception &failure) {
-            Application->showException(failure);
+            showFailure(failure);
         }
     };
 }

@@ -1,8 +1,11 @@
-#include "t_form.h"
+#include "forms/t_form.h"
 
 #include "form_window.h"
+#include "window_contract.h"
 
 namespace forms {
+
+static_assert(BackendWindow<FormWindow>, "the backend's window misses a piece");
 
 TForm::TForm(const FormDescription &description) : window_(new FormWindow(description)) {}
 

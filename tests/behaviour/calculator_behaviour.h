@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "driver.h"
-#include "t_application.h"
+#include "forms/t_application.h"
 #include "unit1.h"
 #include "unit2.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "components.h"
-#include "t_form.h"
+#include "forms/components.h"
+#include "forms/t_form.h"
 
 namespace behaviour {
 

@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "calculator_behaviour.h"
-#include "t_application.h"
 
 namespace behaviour {
 namespace {

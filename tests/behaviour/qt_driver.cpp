@@ -15,7 +15,7 @@
 #include "calculator_fixture.h"
 #include "error_box_catcher.h"
 #include "layer_peers.h"
-#include "t_application.h"
+#include "forms/t_application.h"
 #include "unit1.h"
 #include "unit2.h"
 #include "user_input.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "create_forms.h"
-#include "t_application.h"
+#include "forms/t_application.h"
 
 int main(int argc, char *argv[])
 {

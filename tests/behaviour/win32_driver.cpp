@@ -13,7 +13,7 @@
 
 #include "calculator_windows.h"
 #include "modal_watcher.h"
-#include "start_show_command.h"
+#include "forms/start_show_command.h"
 #include "wide_text.h"
 
 namespace behaviour {

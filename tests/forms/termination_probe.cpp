@@ -9,7 +9,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "t_application.h"
+#include "forms/t_application.h"
 
 namespace {
 

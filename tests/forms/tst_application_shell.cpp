@@ -11,7 +11,7 @@
 
 #include "error_box_catcher.h"
 #include "failures.h"
-#include "t_application.h"
+#include "forms/t_application.h"
 #include "window_guard.h"
 
 namespace shell_test {

@@ -18,15 +18,15 @@
 #include "button_widget.h"
 #include "check_box_widget.h"
 #include "combo_box_widget.h"
-#include "components.h"
-#include "control_failures.h"
+#include "forms/components.h"
+#include "forms/control_failures.h"
 #include "edit_widget.h"
 #include "form_window.h"
 #include "label_widget.h"
 #include "list_box_widget.h"
 #include "radio_button_widget.h"
-#include "scaling.h"
-#include "t_form.h"
+#include "described_font.h"
+#include "forms/t_form.h"
 #include "user_input.h"
 #include "window_guard.h"
 
@@ -99,6 +99,7 @@ private slots:
     void scrollBarsWhenSmallerThanTheControls();
     void contextMenuPlaces();
     void closingAModalWindowOnlySetsTheResult();
+    void surroundingsGiveTheMainWindowsCloseAndTheSeparator();
     void everyOptionalSettingOfARowIsApplied();
     void bindingANameTheDescriptionLacksFails();
 
@@ -359,7 +360,7 @@ void TestControls::fontsAreBuiltFromInstalledFamilies()
     QFETCH(QString, stored);
     Fixture form;
     const QByteArray family = stored.toUtf8();
-    const QFont built = forms::describedFont({family.constData(), 13, true}, form.scale());
+    const QFont built = forms::describedFont({family.constData(), 13, true}, forms::Scaling(form.scale()));
     QVERIFY2(QFontDatabase::families().contains(built.family()), qPrintable(built.family()));
     QFont fromStoredName(stored);
     fromStoredName.setPixelSize(13);
@@ -429,6 +430,41 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
     QCOMPARE(form.showModal(), forms::TForm::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
+}
+
+// Without an application object: what the window is told is all it knows.
+void TestControls::surroundingsGiveTheMainWindowsCloseAndTheSeparator()
+{
+    Fixture main;
+    Fixture other;
+    int endRequests = 0;
+    const auto surroundings = [&main, &endRequests] {
+        return forms::FormSurroundings{.mainWindow = &main,
+                                       .endProgram = [&endRequests] { ++endRequests; },
+                                       .decimalSeparator = [] { return std::string("|"); }};
+    };
+    main.setSurroundings(surroundings());
+    other.setSurroundings(surroundings());
+    main.show();
+    other.show();
+    other.close();
+    QVERIFY(!other.isVisible());
+    QCOMPARE(endRequests, 0);
+    // The main window stays as it is until the loop has ended.
+    main.close();
+    QVERIFY(main.isVisible());
+    QCOMPARE(endRequests, 1);
+
+    main.field->setFocus();
+    QTest::keyClick(main.field, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(main.field, Qt::Key_Comma, Qt::KeypadModifier);
+    QTest::keyClick(main.field, Qt::Key_Period);
+    QCOMPARE(main.field->text(), QStringLiteral("||."));
+    // Told no separator, the keypad's key types its own character.
+    other.setSurroundings({});
+    QTest::keyClick(other.field, Qt::Key_Period, Qt::KeypadModifier, 0);
+    QCOMPARE(other.field->text(), QStringLiteral("."));
+    main.hide();
 }
 
 namespace {

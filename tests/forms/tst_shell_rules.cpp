@@ -1,57 +1,26 @@
-// The text rules of the application shell: the title from the program
-// file's path, the file name's bytes decoded under the C library's locale,
-// and the full stop of the error box.
+// The text rules of the application shell: the program file's name decoded
+// under the C library's locale, the title's lowering by Qt's case rules and
+// the title shown as written, and the full stop of the error box.
 #include <QtTest>
 
 #include <clocale>
 
 #include "application_title.h"
+#include "program_file.h"
 #include "error_text.h"
 #include "literal_title.h"
 
 class TestShellRules : public QObject {
     Q_OBJECT
 private slots:
-    void title_data();
-    void title();
     void fileNameUnderLocale_data();
     void fileNameUnderLocale();
+    void titleLowersBeyondTheBasicPlane();
     void titleShownAsWritten_data();
     void titleShownAsWritten();
     void fullStop_data();
     void fullStop();
 };
-
-void TestShellRules::title_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");
-    // A full stop in a folder name does not count.
-    QTest::newRow("upper case file") << "/opt/My.Apps/MYTOOL.EXE" << "Mytool";
-    QTest::newRow("lower case file") << "/usr/bin/mytool.exe" << "mytool";
-    QTest::newRow("first full stop cuts") << "/x/My.Tool.exe" << "My";
-    QTest::newRow("no full stop") << "/usr/bin/vychislon" << "vychislon";
-    QTest::newRow("first letter kept") << "/usr/bin/vYCHISLON" << "vychislon";
-    QTest::newRow("Cyrillic lowered") << "/usr/bin/ВЫЧИСЛОН" << "Вычислон";
-    QTest::newRow("bare name") << "CALC" << "Calc";
-    QTest::newRow("leading full stop") << "/usr/bin/.hidden" << "";
-    // Only the first 255 characters of the path count.
-    QTest::newRow("cut at 255") << "/" + QString(250, u'd') + "/ABCDEFGH" << "Abc";
-    QTest::newRow("cut counts characters") << "/" + QString(250, u'я') + "/ЖЖЖЖЖЖЖ" << "Жжж";
-    // Characters beyond the Basic Multilingual Plane are two UTF-16 units:
-    // the cut never splits one.
-    const QString grin = QStringLiteral("\U0001F600");
-    QTest::newRow("cut counts code points") << "/" + QString(250, u'd') + "/" + grin.repeated(7) << grin.repeated(3);
-    QTest::newRow("first character beyond the plane")
-        << QStringLiteral("/x/\U00010400\U00010400\U00010400") << QStringLiteral("\U00010400\U00010428\U00010428");
-}
-
-void TestShellRules::title()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QCOMPARE(forms::applicationTitle(path), title);
-}
 
 void TestShellRules::fileNameUnderLocale_data()
 {
@@ -80,6 +49,14 @@ void TestShellRules::fileNameUnderLocale()
     const QString seen = forms::decodedFileName(name);
     std::setlocale(LC_ALL, "C");
     QCOMPARE(seen, decoded);
+}
+
+// Qt's case rules lower characters beyond the Basic Multilingual Plane too
+// (the Windows system's work unit by unit and leave them).
+void TestShellRules::titleLowersBeyondTheBasicPlane()
+{
+    QCOMPARE(forms::applicationTitle(u"/x/\U00010400\U00010400\U00010400", u'/'),
+             std::u16string(u"\U00010400\U00010428\U00010428"));
 }
 
 void TestShellRules::titleShownAsWritten_data()

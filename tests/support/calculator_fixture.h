@@ -6,9 +6,9 @@
 
 #include "create_forms.h"
 #include "form_window.h"
-#include "start_show_command.h"
-#include "t_application.h"
-#include "t_form.h"
+#include "forms/start_show_command.h"
+#include "forms/t_application.h"
+#include "forms/t_form.h"
 #include "window_guard.h"
 
 namespace testing_support {

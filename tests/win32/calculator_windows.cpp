@@ -2,7 +2,7 @@
 
 #include "message_loop.h"
 #include "modal_watcher.h"
-#include "start_show_command.h"
+#include "forms/start_show_command.h"
 #include "wide_text.h"
 
 const bool dpiAware = SetProcessDPIAware() != 0;

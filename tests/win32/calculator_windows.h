@@ -17,7 +17,7 @@
 #include "create_forms.h"
 #include "form_window.h"
 #include "message_loop.h"
-#include "t_application.h"
+#include "forms/t_application.h"
 #include "unit1.h"
 #include "unit2.h"
 

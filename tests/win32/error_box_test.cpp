@@ -19,8 +19,8 @@
 #include "form_window.h"
 #include "message_lines.h"
 #include "modal_watcher.h"
-#include "start_show_command.h"
-#include "t_application.h"
+#include "forms/start_show_command.h"
+#include "forms/t_application.h"
 #include "unit1.h"
 #include "wide_text.h"
 

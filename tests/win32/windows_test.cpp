@@ -9,11 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "application_title.h"
 #include "calculator_windows.h"
 #include "form_window.h"
 #include "modal_watcher.h"
-#include "start_show_command.h"
+#include "forms/start_show_command.h"
 #include "wide_text.h"
 #include "window_font.h"
 
@@ -337,28 +336,6 @@ TEST_F(CalculatorWindows, AClickOnTheLinkThatTheShellCannotOpenShowsNoMessage)
     enterOperands(L"2", L"3");
     click(handleOf(Form1->Button1));
     EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 5");
-}
-
-TEST(ApplicationTitle, IsTheFileNameUpToItsFirstFullStopLoweredAfterTheFirstCharacter)
-{
-    const struct {
-        const wchar_t *path;
-        const wchar_t *title;
-    } cases[] = {
-        {L"D:\\My.Apps\\MYTOOL.EXE", L"Mytool"},
-        {L"C:\\mytool.exe", L"mytool"},
-        {L"C:\\My.Tool.exe", L"My"},
-        {L"C:\\Программы\\ВЫЧИСЛОН.EXE", L"Вычислон"},
-        {L"C:\\.hidden", L""},
-    };
-    for (const auto &[path, title] : cases)
-        EXPECT_EQ(forms::applicationTitle(path), title) << forms::toUtf8(path);
-}
-
-TEST(ApplicationTitle, KeepsTheFirst255UnitsOfAPath)
-{
-    const std::wstring folder = L"C:\\" + std::wstring(240, L'a') + L"\\";
-    EXPECT_EQ(forms::applicationTitle(folder + L"ABCDEFGHIJKLMNOPQRSTUVWXYZ.exe"), L"Abcdefghijk");
 }
 
 }  // namespace

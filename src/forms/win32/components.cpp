@@ -1,6 +1,6 @@
-#include "components.h"
+#include "forms/components.h"
 
-#include "control_failures.h"
+#include "forms/control_failures.h"
 #include "control_peers.h"
 #include "wide_text.h"
 

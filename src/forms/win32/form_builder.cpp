@@ -1,10 +1,10 @@
 // Building a form's controls and menus from its description.
 
-#include <cmath>
-
 #include "accessibility_annotations.h"
-#include "components.h"
+#include "forms/components.h"
 #include "form_window.h"
+#include "menu_tree.h"
+#include "scaling.h"
 #include "wide_text.h"
 #include "window_font.h"
 
@@ -14,18 +14,6 @@ namespace {
 
 constexpr UINT kFirstControlId = 100;  // above IDOK and IDCANCEL
 constexpr UINT kFirstMenuItemId = 1000;
-
-int scaled(int stored, double factor)
-{
-    return static_cast<int>(std::lround(stored * factor));
-}
-
-// Each edge scaled on its own, so that neighbouring controls stay flush.
-RECT scaledBounds(const Bounds &stored, double factor)
-{
-    return {scaled(stored.left, factor), scaled(stored.top, factor), scaled(stored.left + stored.width, factor),
-            scaled(stored.top + stored.height, factor)};
-}
 
 struct WindowClassAndStyle {
     const wchar_t *className;
@@ -94,8 +82,10 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     if (control.tabOrder >= 0 && (!radio || control.checked))
         style |= WS_TABSTOP;
 
-    RECT place = scaledBounds(control.bounds, scale_);
-    const int lineHeight = control.lineHeight > 0 ? scaled(control.lineHeight, scale_) : 0;
+    const Scaling scaling(scale_);
+    const ScaledEdges edges = scaling.edges(control.bounds);
+    RECT place{edges.left, edges.top, edges.right, edges.bottom};
+    const int lineHeight = control.lineHeight > 0 ? scaling.length(control.lineHeight) : 0;
     // A drop-down list's window is as high as its field and its drop-down part.
     if (control.kind == ControlKind::TComboBox) {
         const int lines = control.dropDownCount > 0 ? control.dropDownCount : 8;
@@ -112,7 +102,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
 
     HFONT font = font_;
     if (control.font) {
-        font = createFont(*control.font, scale_);
+        font = createFont(*control.font, scaling);
         ownedObjects_.push_back(font);
     }
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
@@ -214,17 +204,12 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
 void FormWindow::createMenus()
 {
     std::map<std::string, HMENU, std::less<>> menus;
-    const auto isParent = [this](const char *name) {
-        for (const MenuDescription &other : description_.menus)
-            if (other.parent && std::string_view(other.parent) == name)
-                return true;
-        return false;
-    };
     HMENU menuBar = nullptr;
     UINT id = kFirstMenuItemId;
     for (const MenuDescription &menu : description_.menus) {
-        if (!menu.parent) {
-            const bool bar = description_.mainMenu && std::string_view(description_.mainMenu) == menu.name;
+        const MenuRowKind kind = menuRowKind(description_, menu);
+        if (kind == MenuRowKind::menuBar || kind == MenuRowKind::contextMenu) {
+            const bool bar = kind == MenuRowKind::menuBar;
             HMENU handle = bar ? CreateMenu() : CreatePopupMenu();
             menus.emplace(menu.name, handle);
             if (bar) {
@@ -236,7 +221,7 @@ void FormWindow::createMenus()
                 auto peer = std::make_unique<PopupMenuWidget>(handle);
                 addComponent(menu.name, componentOver<TPopupMenu>(peer.get()));
                 popupMenus_.push_back(std::move(peer));
-                if (description_.popupMenu && std::string_view(description_.popupMenu) == menu.name)
+                if (isClientAreaMenu(description_, menu))
                     contextMenu_ = handle;
             }
             continue;
@@ -244,7 +229,7 @@ void FormWindow::createMenus()
         HMENU parent = menus.at(menu.parent);
         const std::wstring caption = toWide(menu.caption ? menu.caption : "");
         auto item = std::make_unique<MenuItemPeer>();
-        if (isParent(menu.name)) {
+        if (kind == MenuRowKind::submenu) {
             HMENU submenu = CreatePopupMenu();
             menus.emplace(menu.name, submenu);
             AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());

@@ -6,9 +6,9 @@
 
 #include "accessibility_annotations.h"
 #include "disabled_windows.h"
+#include "error_display.h"
 #include "message_loop.h"
-#include "t_application.h"
-#include "t_form.h"
+#include "forms/t_form.h"
 #include "wide_text.h"
 #include "window_font.h"
 
@@ -54,9 +54,9 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SetWindowLongPtrW(handle_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(windowProcedure));
 
-    font_ = createFont(description.font, static_cast<double>(screenPixelsPerInch()) / description.pixelsPerInch);
+    font_ = createFont(description.font, Scaling::ofWindowFont(screenPixelsPerInch(), description));
     ownedObjects_.push_back(font_);
-    scale_ = static_cast<double>(textHeightOf(font_)) / description.textHeight;
+    scale_ = Scaling::ofControls(textHeightOf(font_), description).factor();
 
     bool inRadioGroup = false;
     int index = 0;
@@ -87,8 +87,8 @@ void FormWindow::close()
         modalResult_ = TForm::kCancelResult;
         return;
     }
-    if (Application && Application->mainForm() && Application->mainForm()->peer() == this) {
-        Application->terminate();
+    if (surroundings_.mainWindow == this) {
+        surroundings_.endProgram();
         return;
     }
     ShowWindow(handle_, SW_HIDE);
@@ -138,7 +138,7 @@ LRESULT CALLBACK FormWindow::windowProcedure(HWND window, UINT message, WPARAM w
     try {
         return form->handleMessage(message, wParam, lParam);
     } catch (const std::exception &failure) {
-        Application->showException(failure);
+        showFailure(failure);
         return 0;
     }
 }

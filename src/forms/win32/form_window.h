@@ -7,8 +7,9 @@
 #include <windows.h>
 
 #include "control_peers.h"
-#include "form_description.h"
-#include "t_object.h"
+#include "forms/form_description.h"
+#include "form_surroundings.h"
+#include "forms/t_object.h"
 
 namespace forms {
 
@@ -31,7 +32,11 @@ public:
     HWND handle() const { return handle_; }
     double scale() const { return scale_; }
 
+    // Told once, as the application creates the window's form.
+    void setSurroundings(FormSurroundings surroundings) { surroundings_ = std::move(surroundings); }
+
     void close();
+    void hide() { ShowWindow(handle_, SW_HIDE); }
     int showModal();
     int ModalResult() const { return modalResult_; }
     void setModalResult(int result) { modalResult_ = result; }
@@ -61,6 +66,7 @@ private:
     void scrollByWheel(int delta);
 
     const FormDescription &description_;
+    FormSurroundings surroundings_;
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     double scale_ = 1;

@@ -1,4 +1,4 @@
-#include "handler.h"
+#include "forms/handler.h"
 
 #include "control_peers.h"
 

@@ -1,4 +1,4 @@
-#include "start_show_command.h"
+#include "forms/start_show_command.h"
 
 #include <windows.h>
 

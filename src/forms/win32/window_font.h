@@ -2,16 +2,16 @@
 
 #include <windows.h>
 
-#include "form_description.h"
+#include "forms/form_description.h"
+#include "scaling.h"
 
 namespace forms {
 
 // The screen's pixels per inch, as the system reports them to this program.
 int screenPixelsPerInch();
 
-// A described font with its character height multiplied by `factor`,
-// rounded to the nearest pixel. The caller deletes it.
-HFONT createFont(const FontDescription &description, double factor);
+// A described font with its character height scaled. The caller deletes it.
+HFONT createFont(const FontDescription &description, const Scaling &scaling);
 
 // The height of the text "0" drawn in `font` on the screen.
 int textHeightOf(HFONT font);

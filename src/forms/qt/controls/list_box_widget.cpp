@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QStringListModel>
 
-#include "control_failures.h"
+#include "forms/control_failures.h"
 #include "fixed_height_delegate.h"
 
 namespace forms {

@@ -5,7 +5,6 @@
 #include <climits>
 
 #include "steady_caret.h"
-#include "t_application.h"
 
 namespace forms {
 
@@ -26,8 +25,8 @@ void EditWidget::keyPressEvent(QKeyEvent *event)
 {
     const bool keypadDecimal = event->modifiers() == Qt::KeypadModifier &&
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);
-    if (keypadDecimal && Application) {
-        insert(QString::fromStdString(Application->decimalSeparator()));
+    if (keypadDecimal && decimalSeparator_) {
+        insert(QString::fromStdString(decimalSeparator_()));
         event->accept();
         return;
     }

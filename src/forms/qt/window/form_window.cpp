@@ -12,12 +12,13 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "described_font.h"
 #include "form_builder.h"
 #include "label_widget.h"
+#include "edit_widget.h"
 #include "radio_group_accessible.h"
 #include "system_colours.h"
-#include "t_application.h"
-#include "t_form.h"
+#include "forms/t_form.h"
 
 namespace forms {
 
@@ -28,9 +29,9 @@ FormWindow::FormWindow(const FormDescription &description)
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const double dpi = screen ? screen->logicalDotsPerInch() : description.pixelsPerInch;
-    const QFont font = describedFont(description.font, dpi / description.pixelsPerInch);
+    const QFont font = describedFont(description.font, Scaling::ofWindowFont(dpi, description));
     clientArea_->setFont(font);
-    scaling_ = Scaling(static_cast<double>(QFontMetrics(font).height()) / description.textHeight);
+    scaling_ = Scaling::ofControls(QFontMetrics(font).height(), description);
 
     if (description.radioGroupName)
         nameRadioGroup(clientArea_, QString::fromUtf8(description.radioGroupName));
@@ -72,6 +73,13 @@ TObject *FormWindow::component(const char *name) const
 {
     const auto found = componentsByName_.find(std::string_view(name));
     return found == componentsByName_.end() ? nullptr : found->second;
+}
+
+void FormWindow::setSurroundings(FormSurroundings surroundings)
+{
+    surroundings_ = std::move(surroundings);
+    for (EditWidget *field : clientArea_->findChildren<EditWidget *>(Qt::FindDirectChildrenOnly))
+        field->setDecimalSeparator(surroundings_.decimalSeparator);
 }
 
 void FormWindow::applySystemColours()
@@ -126,8 +134,7 @@ int FormWindow::showModal()
     // A dialog for the desktop, transient for the main window, so that the
     // program keeps one taskbar entry; X11 marks only dialogs transient. It
     // keeps the frame of a window: title, system menu, minimise, maximise.
-    if (FormWindow *main = Application && Application->mainForm() ? Application->mainForm()->peer() : nullptr;
-        main && main != this) {
+    if (const FormWindow *main = surroundings_.mainWindow; main && main != this) {
         if (windowType() != Qt::Dialog)
             setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -178,10 +185,10 @@ void FormWindow::closeEvent(QCloseEvent *event)
         setModalResult(TForm::kCancelResult);
         return;
     }
-    if (Application && Application->mainForm() && Application->mainForm()->peer() == this) {
+    if (surroundings_.mainWindow == this) {
         // The window stays as it is until the loop has ended.
         event->ignore();
-        Application->terminate();
+        surroundings_.endProgram();
         return;
     }
     QMainWindow::closeEvent(event);

@@ -1,4 +1,4 @@
-#include "application_title.h"
+#include "program_file.h"
 
 #include <climits>
 #include <cstring>
@@ -9,35 +9,7 @@
 
 namespace forms {
 
-namespace {
-
-constexpr qsizetype kTitleCharacters = 255;
-
 static_assert(sizeof(wchar_t) == sizeof(char32_t), "the C library's wide characters are taken as code points");
-
-// The length in UTF-16 units of the first `count` code points of `text`.
-qsizetype unitsOfFirst(QStringView text, qsizetype count)
-{
-    qsizetype units = 0;
-    for (; count > 0 && units < text.size(); --count) {
-        const bool pair = text[units].isHighSurrogate() && units + 1 < text.size() && text[units + 1].isLowSurrogate();
-        units += pair ? 2 : 1;
-    }
-    return units;
-}
-
-}  // namespace
-
-QString applicationTitle(const QString &programPath)
-{
-    QString title = programPath.left(unitsOfFirst(programPath, kTitleCharacters));
-    title = title.mid(title.lastIndexOf(u'/') + 1);
-    const qsizetype fullStop = title.indexOf(u'.');
-    if (fullStop >= 0)
-        title.truncate(fullStop);
-    const qsizetype first = unitsOfFirst(title, 1);
-    return title.left(first) + title.mid(first).toLower();
-}
 
 QString programFilePath()
 {

@@ -1,11 +1,12 @@
-#include "shell_open.h"
-
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "application_contract.h"
+
 namespace forms {
 
-void shellOpen(const char *address)
+// Qt hands the address on to the desktop with no owning window.
+void openWithShell(const char *address, const FormWindow *)
 {
     QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromUtf8(address)));
 }

@@ -1,4 +1,4 @@
-#include "components.h"
+#include "forms/components.h"
 
 #include "check_box_widget.h"
 #include "combo_box_widget.h"

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "form_description.h"
-#include "t_object.h"
+#include "forms/form_description.h"
+#include "forms/t_object.h"
 
 class QMainWindow;
 class QMenu;

@@ -53,9 +53,7 @@ public:
     {
         auto *form = new Form();
         reference = form;
-        forms_.push_back(form);
-        if (!mainForm_)
-            mainForm_ = form;
+        adopt(form);
     }
 
     // Shows the main form as the start show command asks and runs the loop;
@@ -79,12 +77,20 @@ public:
     std::string decimalSeparator() const;
 
 private:
-    // The toolkit's side: its application object, the signal and display
-    // watches and what the duties gave.
+    // Keeps the form to the end and tells its window its surroundings.
+    void adopt(TForm *form);
+    // Again at each change of the regional settings that the backend hears.
+    void readDecimalSeparator();
+
+    StartupDuties duties_;
+    // The backend's side: its toolkit or the system's application window,
+    // the loop and the boxes (application_contract.h).
     class Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
     std::vector<TForm *> forms_;
     TForm *mainForm_ = nullptr;
+    std::function<std::string()> decimalSymbol_;  // empty: the system's
+    std::string decimalSeparator_;
 };
 
 // The application object, valid while it exists.

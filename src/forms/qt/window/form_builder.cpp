@@ -4,11 +4,12 @@
 #include <map>
 #include <string>
 
-#include "components.h"
+#include "forms/components.h"
 #include "main_menu_bar.h"
 #include "menu_peers.h"
 #include "picture_resource.h"
-#include "scaling.h"
+#include "described_font.h"
+#include "menu_tree.h"
 #include "bit_btn_widget.h"
 #include "button_widget.h"
 #include "check_box_widget.h"
@@ -41,13 +42,13 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
 {
     auto *control = new Control(clientArea);
     control->setObjectName(QString::fromUtf8(row.name));
-    control->setGeometry(scaling.bounds(row.bounds));
+    control->setGeometry(scaledRect(scaling, row.bounds));
     if constexpr (requires { control->setAnnouncesCaption(true); })
         control->setAnnouncesCaption(row.announcesCaption);
     if constexpr (requires { control->setCaption(QString()); })
         control->setCaption(QString::fromUtf8(row.caption));
     if (row.font) {
-        control->setFont(describedFont(*row.font, scaling.factor()));
+        control->setFont(describedFont(*row.font, scaling));
         setColour(control, QPalette::WindowText, row.font->colour);
     }
     if (row.colour) {
@@ -58,7 +59,7 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
         control->setCursor(Qt::PointingHandCursor);
     if constexpr (requires { control->setWrapWidth(0); }) {
         if (row.wordWrap)
-            control->setWrapWidth(scaling.bounds(row.bounds).width());
+            control->setWrapWidth(scaling.edges(row.bounds).width());
     }
     if constexpr (requires { control->setLineHeight(0); }) {
         if (row.lineHeight > 0)
@@ -86,14 +87,6 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
     if (row.accessibleDescription)
         control->setAccessibleDescription(QString::fromUtf8(row.accessibleDescription));
     return {control, std::make_unique<Component>(control)};
-}
-
-bool hasItems(const FormDescription &description, const char *name)
-{
-    for (const MenuDescription &row : description.menus)
-        if (row.parent && std::string_view(row.parent) == name)
-            return true;
-    return false;
 }
 
 }  // namespace
@@ -129,25 +122,26 @@ CreatedMenus createMenus(const FormDescription &description, QMainWindow *window
     // The menus and submenus so far, by name: a menu bar or a menu.
     std::map<std::string, QWidget *, std::less<>> containers;
     for (const MenuDescription &row : description.menus) {
-        if (!row.parent) {
-            if (description.mainMenu && std::string_view(description.mainMenu) == row.name) {
-                auto *bar = new MainMenuBar(window);
-                window->setMenuBar(bar);
-                containers[row.name] = bar;
-                created.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
-            } else {
-                auto *menu = new PopupMenuWidget(window);
-                containers[row.name] = menu;
-                created.components.emplace_back(row.name, std::make_unique<TPopupMenu>(menu));
-                if (description.popupMenu && std::string_view(description.popupMenu) == row.name)
-                    created.popup = menu;
-            }
+        const MenuRowKind kind = menuRowKind(description, row);
+        if (kind == MenuRowKind::menuBar) {
+            auto *bar = new MainMenuBar(window);
+            window->setMenuBar(bar);
+            containers[row.name] = bar;
+            created.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
+            continue;
+        }
+        if (kind == MenuRowKind::contextMenu) {
+            auto *menu = new PopupMenuWidget(window);
+            containers[row.name] = menu;
+            created.components.emplace_back(row.name, std::make_unique<TPopupMenu>(menu));
+            if (isClientAreaMenu(description, row))
+                created.popup = menu;
             continue;
         }
         QWidget *parent = containers.at(row.parent);
         const QString caption = QString::fromUtf8(row.caption);
         QAction *item;
-        if (hasItems(description, row.name)) {
+        if (kind == MenuRowKind::submenu) {
             auto *bar = qobject_cast<QMenuBar *>(parent);
             QMenu *submenu = bar ? bar->addMenu(caption) : static_cast<QMenu *>(parent)->addMenu(caption);
             containers[row.name] = submenu;

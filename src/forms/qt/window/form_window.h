@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "form_description.h"
+#include "forms/form_description.h"
+#include "form_surroundings.h"
 #include "scaling.h"
-#include "t_object.h"
+#include "forms/t_object.h"
 
 class QEventLoop;
 class QMenu;
@@ -31,6 +32,9 @@ class FormWindow : public QMainWindow {
 public:
     explicit FormWindow(const FormDescription &description);
     ~FormWindow() override;
+
+    // Told once, as the application creates the window's form.
+    void setSurroundings(FormSurroundings surroundings);
 
     int showModal();
     int ModalResult() const { return modalResult_; }
@@ -67,6 +71,7 @@ private:
     void addComponent(const char *name, std::unique_ptr<TObject> component);
 
     const FormDescription &description_;
+    FormSurroundings surroundings_;
     std::vector<std::unique_ptr<TObject>> components_;
     std::map<std::string, TObject *, std::less<>> componentsByName_;
     Scaling scaling_{1};

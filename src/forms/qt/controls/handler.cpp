@@ -1,4 +1,4 @@
-#include "handler.h"
+#include "forms/handler.h"
 
 #include "button_widget.h"
 #include "label_widget.h"

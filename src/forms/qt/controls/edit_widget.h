@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
+#include <string>
 
 namespace forms {
 
@@ -15,10 +17,15 @@ public:
     explicit EditWidget(QWidget *parent = nullptr);
 
     QString Text() const { return text(); }
+    // Where the separator that the keypad's decimal key types comes from.
+    void setDecimalSeparator(std::function<std::string()> source) { decimalSeparator_ = std::move(source); }
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::function<std::string()> decimalSeparator_;
 };
 
 }  // namespace forms

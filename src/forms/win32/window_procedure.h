@@ -1,0 +1,33 @@
+#pragma once
+
+#include <exception>
+#include <windows.h>
+
+#include "error_display.h"
+
+namespace forms {
+
+// The standard window procedure over an object of the program's: the object
+// comes as the creation's parameter (lpParam) and is attached at
+// WM_NCCREATE, so that it hears every message, those sent during the
+// creation included; a failure of its handler does not cross the system's
+// code but goes to the error display. Owner has
+// LRESULT handleMessage(HWND, UINT, WPARAM, LPARAM).
+template <class Owner>
+LRESULT CALLBACK attachedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE)
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(reinterpret_cast<const CREATESTRUCTW *>(lParam)->lpCreateParams));
+    auto *owner = reinterpret_cast<Owner *>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!owner)
+        return DefWindowProcW(window, message, wParam, lParam);
+    try {
+        return owner->handleMessage(window, message, wParam, lParam);
+    } catch (const std::exception &failure) {
+        showFailure(failure);
+        return 0;
+    }
+}
+
+}  // namespace forms
