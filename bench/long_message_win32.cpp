@@ -23,7 +23,7 @@
 #include <vector>
 #include <windows.h>
 
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "modal_watcher.h"
 #include "calculation.h"
 #include "create_forms.h"

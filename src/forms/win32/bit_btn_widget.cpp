@@ -1,4 +1,7 @@
-#include "control_peers.h"
+#include <utility>
+
+#include "control_widgets.h"
+#include "device_context.h"
 #include "system_library.h"
 #include "wide_text.h"
 
@@ -22,15 +25,9 @@ TransparentBltFunction *transparentBlt()
 
 }  // namespace
 
-BitBtnWidget::BitBtnWidget(HWND handle, HBITMAP glyph, int glyphCount)
-    : ControlPeer(handle), glyph_(glyph), glyphCount_(glyphCount > 0 ? glyphCount : 1)
+BitBtnWidget::BitBtnWidget(HWND handle, OwnedBitmap glyph, int glyphCount)
+    : ControlWidget(handle), glyph_(std::move(glyph)), glyphCount_(glyphCount > 0 ? glyphCount : 1)
 {
-}
-
-BitBtnWidget::~BitBtnWidget()
-{
-    if (glyph_)
-        DeleteObject(glyph_);
 }
 
 // The face and frame of a push button, then the left image of the glyph
@@ -45,12 +42,12 @@ void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
     BITMAP picture{};
     TransparentBltFunction *const drawGlyph = glyph_ ? transparentBlt() : nullptr;
     if (drawGlyph)
-        GetObjectW(glyph_, sizeof picture, &picture);
+        GetObjectW(glyph_.get(), sizeof picture, &picture);
     const int glyphWidth = static_cast<int>(picture.bmWidth) / glyphCount_;
     const int glyphHeight = static_cast<int>(picture.bmHeight);
 
     const std::wstring caption = windowText(handle());
-    HGDIOBJ oldFont = SelectObject(item.hDC, reinterpret_cast<HFONT>(SendMessageW(handle(), WM_GETFONT, 0, 0)));
+    const SelectedObject font(item.hDC, reinterpret_cast<HFONT>(SendMessageW(handle(), WM_GETFONT, 0, 0)));
     SIZE captionSize{};
     GetTextExtentPoint32W(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &captionSize);
     const int blockWidth = glyphWidth + (glyphWidth > 0 ? kGlyphSpacing : 0) + static_cast<int>(captionSize.cx);
@@ -59,20 +56,17 @@ void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
     const int middle = (item.rcItem.top + item.rcItem.bottom) / 2 + shift;
 
     if (glyphWidth > 0) {
-        HDC source = CreateCompatibleDC(item.hDC);
-        HGDIOBJ oldBitmap = SelectObject(source, glyph_);
-        const COLORREF transparent = GetPixel(source, 0, glyphHeight - 1);
-        drawGlyph(item.hDC, left, middle - glyphHeight / 2, glyphWidth, glyphHeight, source, 0, 0, glyphWidth,
+        const CompatibleContext source(CreateCompatibleDC(item.hDC));
+        const SelectedObject glyph(source.get(), glyph_.get());
+        const COLORREF transparent = GetPixel(source.get(), 0, glyphHeight - 1);
+        drawGlyph(item.hDC, left, middle - glyphHeight / 2, glyphWidth, glyphHeight, source.get(), 0, 0, glyphWidth,
                   glyphHeight, transparent);
-        SelectObject(source, oldBitmap);
-        DeleteDC(source);
         left += glyphWidth + kGlyphSpacing;
     }
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(COLOR_BTNTEXT));
     TextOutW(item.hDC, left, middle - static_cast<int>(captionSize.cy) / 2, caption.c_str(),
              static_cast<int>(caption.size()));
-    SelectObject(item.hDC, oldFont);
 
     if (item.itemState & ODS_FOCUS) {
         RECT focus = face;

@@ -1,13 +1,14 @@
 #include <string>
 
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "wide_text.h"
+#include "window_procedure.h"
 
 namespace forms {
 
 namespace {
 
-const wchar_t *const kPeerProperty = L"VychislonComboBox";
+const wchar_t *const kWidgetProperty = L"VychislonComboBox";
 
 std::wstring upper(std::wstring text)
 {
@@ -27,14 +28,14 @@ std::wstring itemText(HWND list, int item)
 
 }  // namespace
 
-ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlPeer(handle)
+ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlWidget(handle)
 {
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
     GetComboBoxInfo(handle, &parts);
     field_ = parts.hwndItem;
     list_ = parts.hwndList;
-    SetPropW(field_, kPeerProperty, this);
+    SetPropW(field_, kWidgetProperty, this);
     fieldDefault_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
 }
@@ -43,23 +44,25 @@ ComboBoxWidget::~ComboBoxWidget()
 {
     if (IsWindow(field_)) {
         SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldDefault_));
-        RemovePropW(field_, kPeerProperty);
+        RemovePropW(field_, kWidgetProperty);
     }
 }
 
 LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kPeerProperty));
-    if (message == WM_CHAR) {
-        const auto typed = static_cast<wchar_t>(wParam);
-        if (typed == VK_BACK) {
-            combo->eraseBack();
-            return 0;
+    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kWidgetProperty));
+    return catchingFailures([&]() -> LRESULT {
+        if (message == WM_CHAR) {
+            const auto typed = static_cast<wchar_t>(wParam);
+            if (typed == VK_BACK) {
+                combo->eraseBack();
+                return 0;
+            }
+            if (typed != VK_TAB && typed != VK_ESCAPE && combo->complete(typed))
+                return 0;
         }
-        if (typed != VK_TAB && typed != VK_ESCAPE && combo->complete(typed))
-            return 0;
-    }
-    return CallWindowProcW(combo->fieldDefault_, field, message, wParam, lParam);
+        return CallWindowProcW(combo->fieldDefault_, field, message, wParam, lParam);
+    });
 }
 
 // The text up to the highlighted part (all of it when nothing is

@@ -1,7 +1,7 @@
 #include "forms/components.h"
 
 #include "forms/control_failures.h"
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "wide_text.h"
 
 namespace forms {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "gdi_owners.h"
 #include "message_text.h"
+#include "window_procedure.h"
 #include "window_font.h"
 
 namespace forms {
@@ -28,12 +30,12 @@ int screenScaled(int length)
     return MulDiv(length, screenPixelsPerInch(), 96);
 }
 
-HFONT messageFont()
+OwnedFont messageFont()
 {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+    return OwnedFont(CreateFontIndirectW(&metrics.lfMessageFont));
 }
 
 RECT workAreaNear(HWND window)
@@ -77,11 +79,13 @@ bool systemBoxFits(HFONT font, const std::wstring &text, const RECT &work)
 LRESULT CALLBACK okButtonProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const auto buttonProcedure = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(button, GWLP_USERDATA));
-    if (message == WM_GETDLGCODE)
-        return CallWindowProcW(buttonProcedure, button, message, wParam, lParam) | DLGC_WANTARROWS;
-    if (message == WM_KEYDOWN && handleMessageTextKey(GetDlgItem(GetParent(button), kTextId), wParam))
-        return 0;
-    return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
+    return catchingFailures([&] {
+        if (message == WM_GETDLGCODE)
+            return CallWindowProcW(buttonProcedure, button, message, wParam, lParam) | DLGC_WANTARROWS;
+        if (message == WM_KEYDOWN && handleMessageTextKey(GetDlgItem(GetParent(button), kTextId), wParam))
+            return LRESULT{0};
+        return CallWindowProcW(buttonProcedure, button, message, wParam, lParam);
+    });
 }
 
 void layOut(HWND box, const BoxContent &content)
@@ -135,7 +139,7 @@ void layOut(HWND box, const BoxContent &content)
     SetFocus(ok);
 }
 
-INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR handleBoxMessage(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_INITDIALOG:
@@ -156,6 +160,11 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
+INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return catchingFailures([&] { return handleBoxMessage(box, message, wParam, lParam); }, FALSE);
+}
+
 void showOwnBox(HWND owner, const BoxContent &content)
 {
     // An empty template: the box lays out its controls itself, in pixels.
@@ -172,13 +181,12 @@ void showOwnBox(HWND owner, const BoxContent &content)
 
 void showErrorBox(HWND owner, HWND activeWindow, const std::wstring &caption, const std::wstring &text)
 {
-    HFONT font = messageFont();
+    const OwnedFont font = messageFont();
     const RECT work = workAreaNear(activeWindow ? activeWindow : owner);
-    if (systemBoxFits(font, text, work))
+    if (systemBoxFits(font.get(), text, work))
         MessageBoxW(owner, text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
     else
-        showOwnBox(owner, {&caption, &text, work, font});
-    DeleteObject(font);
+        showOwnBox(owner, {&caption, &text, work, font.get()});
 }
 
 }  // namespace forms

@@ -1,5 +1,10 @@
 // Building a form's controls and menus from its description.
 
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <utility>
+
 #include "accessibility_annotations.h"
 #include "forms/components.h"
 #include "form_window.h"
@@ -15,49 +20,127 @@ namespace {
 constexpr UINT kFirstControlId = 100;  // above IDOK and IDCANCEL
 constexpr UINT kFirstMenuItemId = 1000;
 
-struct WindowClassAndStyle {
-    const wchar_t *className;
-    DWORD style;
-    DWORD extendedStyle = 0;
-};
-
-WindowClassAndStyle classAndStyleOf(const ControlDescription &control)
-{
-    switch (control.kind) {
-    case ControlKind::TLabel:
-        return {L"STATIC", SS_NOTIFY | SS_OWNERDRAW};
-    case ControlKind::TEdit:
-        return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
-    case ControlKind::TButton:
-        return {L"BUTTON", BS_PUSHBUTTON};
-    case ControlKind::TRadioButton:
-        return {L"BUTTON", BS_AUTORADIOBUTTON};
-    case ControlKind::TCheckBox:
-        return {L"BUTTON", BS_AUTOCHECKBOX};
-    case ControlKind::TListBox:
-        return {L"LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE};
-    case ControlKind::TComboBox:
-        return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL};
-    case ControlKind::TImage:
-        return {L"STATIC", SS_BITMAP};
-    case ControlKind::TBitBtn:
-        return {L"BUTTON", BS_OWNERDRAW};
-    }
-    return {L"STATIC", 0};
-}
-
-HBITMAP loadPicture(const char *resource)
+OwnedBitmap loadPicture(const char *resource)
 {
     if (!resource)
         return nullptr;
-    return static_cast<HBITMAP>(
-        LoadImageW(GetModuleHandleW(nullptr), toWide(resource).c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
+    return OwnedBitmap(static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), toWide(resource).c_str(), IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR)));
 }
 
-template <class Component, class Peer>
-std::unique_ptr<TObject> componentOver(Peer *peer)
+// What a kind's row sets its control up from: the control's window, made
+// of the row's class and style, and its description and scaled measures.
+struct NewControl {
+    HWND window;
+    const ControlDescription &description;
+    HFONT font;
+    int width;
+    int lineHeight;  // 0: the class's own
+    std::function<void()> resized;  // a label's, for its window's scroll bars
+};
+
+struct CreatedControl {
+    std::unique_ptr<ControlWidget> widget;
+    std::unique_ptr<TObject> component;
+};
+
+template <class Component, class Widget>
+CreatedControl created(std::unique_ptr<Widget> widget)
 {
-    return std::make_unique<Component>(peer);
+    auto component = std::make_unique<Component>(widget.get());
+    return {std::move(widget), std::move(component)};
+}
+
+template <class Component, class Widget>
+CreatedControl createPlain(const NewControl &made)
+{
+    return created<Component>(std::make_unique<Widget>(made.window));
+}
+
+CreatedControl createLabel(const NewControl &made)
+{
+    auto label = std::make_unique<LabelWidget>(made.window, made.font, made.description.wordWrap ? made.width : 0);
+    label->setText(toWide(made.description.caption).c_str());
+    label->resized = made.resized;
+    label->announcesText = made.description.announcesCaption;
+    return created<TLabel>(std::move(label));
+}
+
+CreatedControl createEdit(const NewControl &made)
+{
+    SendMessageW(made.window, EM_SETLIMITTEXT, 0, 0);  // no limit of its own
+    return createPlain<TEdit, EditWidget>(made);
+}
+
+template <class Component, class Widget>
+CreatedControl createCheckable(const NewControl &made)
+{
+    SendMessageW(made.window, BM_SETCHECK, made.description.checked ? BST_CHECKED : BST_UNCHECKED, 0);
+    return createPlain<Component, Widget>(made);
+}
+
+CreatedControl createListBox(const NewControl &made)
+{
+    if (made.lineHeight > 0)
+        SendMessageW(made.window, LB_SETITEMHEIGHT, 0, made.lineHeight);
+    return createPlain<TListBox, ListBoxWidget>(made);
+}
+
+CreatedControl createComboBox(const NewControl &made)
+{
+    for (const char *item : made.description.items)
+        SendMessageW(made.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(item).c_str()));
+    if (made.lineHeight > 0)
+        SendMessageW(made.window, CB_SETITEMHEIGHT, 0, made.lineHeight);
+    SendMessageW(made.window, CB_SETCURSEL, static_cast<WPARAM>(made.description.itemIndex), 0);
+    return createPlain<TComboBox, ComboBoxWidget>(made);
+}
+
+CreatedControl createImage(const NewControl &made)
+{
+    // The control takes the picture's size.
+    return created<TImage>(std::make_unique<ImageWidget>(made.window, loadPicture(made.description.picture)));
+}
+
+CreatedControl createBitBtn(const NewControl &made)
+{
+    OwnedBitmap glyph = loadPicture(made.description.picture);
+    return created<TBitBtn>(std::make_unique<BitBtnWidget>(made.window, std::move(glyph), made.description.glyphCount));
+}
+
+// One row per control kind: the window's class and style, and what sets it up.
+struct ControlKindRow {
+    ControlKind kind;
+    const wchar_t *className;
+    DWORD style;
+    DWORD extendedStyle;
+    CreatedControl (*create)(const NewControl &made);
+};
+
+constexpr ControlKindRow kControlKinds[] = {
+    {ControlKind::TLabel, L"STATIC", SS_NOTIFY | SS_OWNERDRAW, 0, createLabel},
+    {ControlKind::TEdit, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, createEdit},
+    {ControlKind::TButton, L"BUTTON", BS_PUSHBUTTON, 0, createPlain<TButton, ButtonWidget>},
+    {ControlKind::TRadioButton, L"BUTTON", BS_AUTORADIOBUTTON, 0, createCheckable<TRadioButton, RadioButtonWidget>},
+    {ControlKind::TCheckBox, L"BUTTON", BS_AUTOCHECKBOX, 0, createCheckable<TCheckBox, CheckBoxWidget>},
+    {ControlKind::TListBox, L"LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE, createListBox},
+    {ControlKind::TComboBox, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, createComboBox},
+    {ControlKind::TImage, L"STATIC", SS_BITMAP, 0, createImage},
+    {ControlKind::TBitBtn, L"BUTTON", BS_OWNERDRAW, 0, createBitBtn},
+};
+
+const ControlKindRow &rowOf(ControlKind kind)
+{
+    for (const ControlKindRow &row : kControlKinds)
+        if (row.kind == kind)
+            return row;
+    throw std::logic_error("a control kind without its row");
+}
+
+template <class Component, class Widget>
+std::unique_ptr<TObject> componentOver(Widget *widget)
+{
+    return std::make_unique<Component>(widget);
 }
 
 }  // namespace
@@ -71,8 +154,8 @@ void FormWindow::addComponent(const char *name, std::unique_ptr<TObject> compone
 void FormWindow::createControl(const ControlDescription &control, int index, bool &inRadioGroup)
 {
     const bool radio = control.kind == ControlKind::TRadioButton;
-    const auto [className, kindStyle, extendedStyle] = classAndStyleOf(control);
-    DWORD style = WS_CHILD | WS_VISIBLE | kindStyle;
+    const ControlKindRow &row = rowOf(control.kind);
+    DWORD style = WS_CHILD | WS_VISIBLE | row.style;
     // A group begins at every control but a radio button that follows one:
     // the arrow keys stay within the radio buttons, and Tab reaches them only
     // at the checked one.
@@ -93,7 +176,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     }
 
     const UINT id = kFirstControlId + static_cast<UINT>(index);
-    HWND child = CreateWindowExW(extendedStyle, className, toWide(control.caption).c_str(), style, place.left,
+    HWND child = CreateWindowExW(row.extendedStyle, row.className, toWide(control.caption).c_str(), style, place.left,
                                  place.top, place.right - place.left, place.bottom - place.top, handle_,
                                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr),
                                  nullptr);
@@ -103,91 +186,17 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     HFONT font = font_;
     if (control.font) {
         font = createFont(*control.font, scaling);
-        ownedObjects_.push_back(font);
+        fonts_.emplace_back(font);
     }
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-    std::unique_ptr<ControlPeer> peer;
-    std::unique_ptr<TObject> component;
-    switch (control.kind) {
-    case ControlKind::TLabel: {
-        auto label = std::make_unique<LabelWidget>(child, font, control.wordWrap ? place.right - place.left : 0);
-        label->setText(toWide(control.caption).c_str());
-        label->resized = [this] { updateScrollBars(); };
-        label->announcesText = control.announcesCaption;
-        component = componentOver<TLabel>(label.get());
-        peer = std::move(label);
-        break;
-    }
-    case ControlKind::TEdit: {
-        SendMessageW(child, EM_SETLIMITTEXT, 0, 0);  // no limit of its own
-        auto edit = std::make_unique<EditWidget>(child);
-        component = componentOver<TEdit>(edit.get());
-        peer = std::move(edit);
-        break;
-    }
-    case ControlKind::TButton: {
-        auto button = std::make_unique<ButtonWidget>(child);
-        component = componentOver<TButton>(button.get());
-        peer = std::move(button);
-        break;
-    }
-    case ControlKind::TRadioButton: {
-        SendMessageW(child, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-        auto button = std::make_unique<RadioButtonWidget>(child);
-        component = componentOver<TRadioButton>(button.get());
-        peer = std::move(button);
-        break;
-    }
-    case ControlKind::TCheckBox: {
-        SendMessageW(child, BM_SETCHECK, control.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-        auto box = std::make_unique<CheckBoxWidget>(child);
-        component = componentOver<TCheckBox>(box.get());
-        peer = std::move(box);
-        break;
-    }
-    case ControlKind::TListBox: {
-        if (lineHeight > 0)
-            SendMessageW(child, LB_SETITEMHEIGHT, 0, lineHeight);
-        auto list = std::make_unique<ListBoxWidget>(child);
-        component = componentOver<TListBox>(list.get());
-        peer = std::move(list);
-        break;
-    }
-    case ControlKind::TComboBox: {
-        for (const char *item : control.items)
-            SendMessageW(child, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(item).c_str()));
-        if (lineHeight > 0)
-            SendMessageW(child, CB_SETITEMHEIGHT, 0, lineHeight);
-        SendMessageW(child, CB_SETCURSEL, static_cast<WPARAM>(control.itemIndex), 0);
-        auto combo = std::make_unique<ComboBoxWidget>(child);
-        component = componentOver<TComboBox>(combo.get());
-        peer = std::move(combo);
-        break;
-    }
-    case ControlKind::TImage: {
-        // The control takes the picture's size.
-        if (HBITMAP picture = loadPicture(control.picture)) {
-            ownedObjects_.push_back(picture);
-            SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture));
-        }
-        auto image = std::make_unique<ImageWidget>(child);
-        component = componentOver<TImage>(image.get());
-        peer = std::move(image);
-        break;
-    }
-    case ControlKind::TBitBtn: {
-        auto button = std::make_unique<BitBtnWidget>(child, loadPicture(control.picture), control.glyphCount);
-        component = componentOver<TBitBtn>(button.get());
-        peer = std::move(button);
-        break;
-    }
-    }
+    auto [widget, component] =
+        row.create({child, control, font, place.right - place.left, lineHeight, [this] { updateScrollBars(); }});
     if (control.font)
-        peer->textColour = colourOf(control.font->colour);
+        widget->textColour = colourOf(control.font->colour);
     if (control.colour)
-        peer->background = colourOf(*control.colour);
-    peer->handCursor = control.cursor == Cursor::crHandPoint;
+        widget->background = colourOf(*control.colour);
+    widget->handCursor = control.cursor == Cursor::crHandPoint;
     AccessibilityAnnotations &annotations = AccessibilityAnnotations::instance();
     if (control.accessibleName)
         annotations.addName(child, toWide(control.accessibleName));
@@ -195,40 +204,41 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
         annotations.addDescription(child, toWide(control.accessibleDescription));
     if (control.announcesCaption)
         annotations.addPoliteLiveRegion(child);
-    clickTargets_.emplace(id, peer.get());
-    controlPeers_.emplace(child, peer.get());
+    clickTargets_.emplace(id, widget.get());
+    controlWidgets_.emplace(child, widget.get());
     addComponent(control.name, std::move(component));
-    peers_.push_back(std::move(peer));
+    widgets_.push_back(std::move(widget));
 }
 
 void FormWindow::createMenus()
 {
     std::map<std::string, HMENU, std::less<>> menus;
-    HMENU menuBar = nullptr;
+    OwnedMenu menuBar;
     UINT id = kFirstMenuItemId;
     for (const MenuDescription &menu : description_.menus) {
         const MenuRowKind kind = menuRowKind(description_, menu);
         if (kind == MenuRowKind::menuBar || kind == MenuRowKind::contextMenu) {
             const bool bar = kind == MenuRowKind::menuBar;
-            HMENU handle = bar ? CreateMenu() : CreatePopupMenu();
-            menus.emplace(menu.name, handle);
+            OwnedMenu handle(bar ? CreateMenu() : CreatePopupMenu());
+            menus.emplace(menu.name, handle.get());
             if (bar) {
-                auto peer = std::make_unique<MainMenuBar>(handle);
-                addComponent(menu.name, componentOver<TMainMenu>(peer.get()));
-                menuBars_.push_back(std::move(peer));
-                menuBar = handle;
+                auto widget = std::make_unique<MainMenuWidget>(handle.get());
+                addComponent(menu.name, componentOver<TMainMenu>(widget.get()));
+                menus_.push_back(std::move(widget));
+                menuBar = std::move(handle);
             } else {
-                auto peer = std::make_unique<PopupMenuWidget>(handle);
-                addComponent(menu.name, componentOver<TPopupMenu>(peer.get()));
-                popupMenus_.push_back(std::move(peer));
+                auto widget = std::make_unique<PopupMenuWidget>(handle.get());
+                addComponent(menu.name, componentOver<TPopupMenu>(widget.get()));
                 if (isClientAreaMenu(description_, menu))
-                    contextMenu_ = handle;
+                    contextMenu_ = widget.get();
+                menus_.push_back(std::move(widget));
+                contextMenus_.push_back(std::move(handle));
             }
             continue;
         }
         HMENU parent = menus.at(menu.parent);
         const std::wstring caption = toWide(menu.caption ? menu.caption : "");
-        auto item = std::make_unique<MenuItemPeer>();
+        auto item = std::make_unique<MenuItemWidget>();
         if (kind == MenuRowKind::submenu) {
             HMENU submenu = CreatePopupMenu();
             menus.emplace(menu.name, submenu);
@@ -238,12 +248,12 @@ void FormWindow::createMenus()
             clickTargets_.emplace(id++, item.get());
         }
         addComponent(menu.name, componentOver<TMenuItem>(item.get()));
-        peers_.push_back(std::move(item));
+        widgets_.push_back(std::move(item));
     }
     // Set once it is complete: the window's frame is laid out once, for the
-    // bar as it stays.
-    if (menuBar)
-        SetMenu(handle_, menuBar);
+    // bar as it stays. The window destroys it with itself.
+    if (menuBar && SetMenu(handle_, menuBar.get()))
+        menuBar.release();
 }
 
 }  // namespace forms

@@ -2,14 +2,16 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 #include <windows.h>
 
-#include "control_peers.h"
+#include "control_widgets.h"
 #include "forms/form_description.h"
 #include "form_surroundings.h"
 #include "forms/t_object.h"
+#include "gdi_owners.h"
 
 namespace forms {
 
@@ -48,16 +50,32 @@ public:
     // focus, is in view as far as the client area allows.
     void scrollIntoView(HWND control);
 
+    // Every message of the window, from WM_NCCREATE on (attachedWindowProcedure).
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // A message handler's answer, or none for the default procedure's.
+    using Answer = std::optional<LRESULT>;
+    Answer onCommand(WPARAM wParam, LPARAM lParam);
+    Answer onMouseWheel(WPARAM wParam, LPARAM lParam);
+    Answer onFocusTaken(WPARAM wParam, LPARAM lParam);
+    Answer onClose(WPARAM wParam, LPARAM lParam);
+    Answer onSysCommand(WPARAM wParam, LPARAM lParam);
+    Answer onSize(WPARAM wParam, LPARAM lParam);
+    Answer onHorizontalScroll(WPARAM wParam, LPARAM lParam);
+    Answer onVerticalScroll(WPARAM wParam, LPARAM lParam);
+    Answer onContextMenu(WPARAM wParam, LPARAM lParam);
+    Answer onStaticColours(WPARAM wParam, LPARAM lParam);
+    Answer onSetCursor(WPARAM wParam, LPARAM lParam);
+    Answer onDrawItem(WPARAM wParam, LPARAM lParam);
+    Answer onActivate(WPARAM wParam, LPARAM lParam);
+    Answer onGetObject(WPARAM wParam, LPARAM lParam);
+    Answer onNextControl(WPARAM wParam, LPARAM lParam);
 
     void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
     void createMenus();
     void addComponent(const char *name, std::unique_ptr<TObject> component);
-    ControlPeer *peerOf(HWND control) const;
-    void showContextMenu(LPARAM where);
-    void moveFocusTo(HWND control);
+    ControlWidget *widgetOf(HWND control) const;
     // The scroll bars, whenever the client area is smaller than the space
     // that the controls take.
     void updateScrollBars();
@@ -70,15 +88,15 @@ private:
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     double scale_ = 1;
-    std::vector<HGDIOBJ> ownedObjects_;
-    std::vector<std::unique_ptr<ClickTarget>> peers_;
-    std::vector<std::unique_ptr<MainMenuBar>> menuBars_;
-    std::vector<std::unique_ptr<PopupMenuWidget>> popupMenus_;
+    std::vector<OwnedFont> fonts_;  // the window's and the controls' own
+    std::vector<OwnedMenu> contextMenus_;
+    std::vector<std::unique_ptr<ClickTarget>> widgets_;
+    std::vector<std::unique_ptr<MenuWidget>> menus_;
     std::vector<std::unique_ptr<TObject>> components_;
     std::map<std::string, TObject *, std::less<>> componentsByName_;
     std::map<UINT, ClickTarget *> clickTargets_;
-    std::map<HWND, ControlPeer *> controlPeers_;
-    HMENU contextMenu_ = nullptr;
+    std::map<HWND, ControlWidget *> controlWidgets_;
+    const MenuWidget *contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
     HWND focusGivenByActivation_ = nullptr;  // until the loop notes the focus
     POINT scrolled_{0, 0};

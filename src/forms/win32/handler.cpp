@@ -1,6 +1,6 @@
 #include "forms/handler.h"
 
-#include "control_peers.h"
+#include "control_widgets.h"
 
 namespace forms {
 

@@ -1,5 +1,6 @@
 #include "accessibility_annotations.h"
-#include "control_peers.h"
+#include "control_widgets.h"
+#include "device_context.h"
 #include "wide_text.h"
 #include "window_font.h"
 
@@ -24,7 +25,7 @@ void LabelWidget::draw(const DRAWITEMSTRUCT &item) const
     SetBkColor(item.hDC, background.value_or(GetSysColor(COLOR_WINDOW)));
     ExtTextOutW(item.hDC, 0, 0, ETO_OPAQUE, &item.rcItem, nullptr, 0, nullptr);
     SetTextColor(item.hDC, textColour.value_or(GetSysColor(COLOR_WINDOWTEXT)));
-    HGDIOBJ oldFont = SelectObject(item.hDC, font_);
+    const SelectedObject font(item.hDC, font_);
     const std::wstring text = windowText(handle());
     RECT area = item.rcItem;
     // Broken within the wrap width, as measured, not within the widest line,
@@ -35,7 +36,6 @@ void LabelWidget::draw(const DRAWITEMSTRUCT &item) const
         area.right = area.left + wrapWidth_;
     }
     DrawTextW(item.hDC, text.c_str(), -1, &area, textFormat(wrapWidth_));
-    SelectObject(item.hDC, oldFont);
 }
 
 }  // namespace forms

@@ -2,24 +2,19 @@
 
 #include <windows.h>
 
+#include "device_context.h"
+
 namespace forms {
 
 // A screen device context with `font` chosen, for measuring.
 class MeasuringContext {
 public:
-    explicit MeasuringContext(HFONT font) : context_(GetDC(nullptr)), old_(SelectObject(context_, font)) {}
-    ~MeasuringContext()
-    {
-        SelectObject(context_, old_);
-        ReleaseDC(nullptr, context_);
-    }
-    MeasuringContext(const MeasuringContext &) = delete;
-    MeasuringContext &operator=(const MeasuringContext &) = delete;
-    HDC get() const { return context_; }
+    explicit MeasuringContext(HFONT font) : screen_(GetDC(nullptr)), font_(screen_.get(), font) {}
+    HDC get() const { return screen_.get(); }
 
 private:
-    HDC context_;
-    HGDIOBJ old_;
+    ScreenContext screen_;
+    SelectedObject font_;
 };
 
 }  // namespace forms

@@ -6,8 +6,10 @@
 #include <vector>
 #include <windowsx.h>
 
+#include "device_context.h"
 #include "measuring_context.h"
 #include "scroll_position.h"
+#include "window_procedure.h"
 
 namespace forms {
 
@@ -27,6 +29,10 @@ struct MessageText {
     int lineHeight;
     std::ptrdiff_t anchor = 0;
     std::ptrdiff_t cursor = 0;
+
+    // The window's messages, from WM_NCCREATE to WM_NCDESTROY, which frees
+    // the state.
+    LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::ptrdiff_t selectionStart() const { return std::min(anchor, cursor); }
     std::ptrdiff_t selectionEnd() const { return std::max(anchor, cursor); }
@@ -98,15 +104,16 @@ int widthOf(HDC context, const std::wstring &text, std::ptrdiff_t characters)
 void paint(HWND window)
 {
     const MessageText &state = *stateOf(window);
-    PAINTSTRUCT painting;
-    HDC context = BeginPaint(window, &painting);
-    FillRect(context, &painting.rcPaint, GetSysColorBrush(COLOR_BTNFACE));
-    HGDIOBJ old = SelectObject(context, state.font);
+    const PaintContext painting(window);
+    HDC context = painting.get();
+    const RECT &area = painting.area();
+    FillRect(context, &area, GetSysColorBrush(COLOR_BTNFACE));
+    const SelectedObject font(context, state.font);
     SetBkColor(context, GetSysColor(COLOR_HIGHLIGHT));
     const int position = GetScrollPos(window, SB_VERT);
-    const std::ptrdiff_t first = (position + painting.rcPaint.top) / state.lineHeight;
+    const std::ptrdiff_t first = (position + area.top) / state.lineHeight;
     const std::ptrdiff_t last =
-        std::min(state.lines.count() - 1, std::ptrdiff_t((position + painting.rcPaint.bottom - 1) / state.lineHeight));
+        std::min(state.lines.count() - 1, std::ptrdiff_t((position + area.bottom - 1) / state.lineHeight));
     for (std::ptrdiff_t line = first; line <= last; ++line) {
         const std::wstring shown = state.shownLine(line);
         const int top = static_cast<int>(line) * state.lineHeight - position;
@@ -125,8 +132,6 @@ void paint(HWND window)
                         static_cast<UINT>(to - from), nullptr);
         }
     }
-    SelectObject(context, old);
-    EndPaint(window, &painting);
 }
 
 // The place in the text nearest to `point`, on the line under it or the
@@ -242,48 +247,44 @@ void dragTo(HWND window, POINT point)
     select(window, stateOf(window)->anchor, positionAt(window, point));
 }
 
-LRESULT CALLBACK textProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT MessageText::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_NCCREATE:
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams));
         return TRUE;
     case WM_NCDESTROY:
-        delete stateOf(window);
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        delete this;
         return 0;
     case WM_CREATE:
     case WM_SIZE:
         updateScrollRange(window);
         return 0;
     case WM_GETTEXTLENGTH:
-        return static_cast<LRESULT>(stateOf(window)->text.size());
+        return static_cast<LRESULT>(text.size());
     case WM_GETTEXT:
-        return copyText(stateOf(window)->text, wParam, lParam);
+        return copyText(text, wParam, lParam);
     case EM_GETLINECOUNT:
-        return static_cast<LRESULT>(stateOf(window)->lines.count());
+        return static_cast<LRESULT>(lines.count());
     case EM_LINEINDEX: {
-        const MessageLines &lines = stateOf(window)->lines;
         const auto line = static_cast<std::ptrdiff_t>(static_cast<int>(wParam));
         return line >= 0 && line < lines.count() ? static_cast<LRESULT>(lines.starts[std::size_t(line)]) : -1;
     }
     case EM_GETFIRSTVISIBLELINE:
-        return GetScrollPos(window, SB_VERT) / stateOf(window)->lineHeight;
+        return GetScrollPos(window, SB_VERT) / lineHeight;
     case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(stateOf(window)->font);
+        return reinterpret_cast<LRESULT>(font);
     case EM_SETSEL: {  // as an edit control takes it: -1 as the start for none, as the end for the text's end
-        const MessageText &state = *stateOf(window);
         if (static_cast<int>(wParam) < 0)
-            select(window, state.cursor, state.cursor);
+            select(window, cursor, cursor);
         else
             select(window, static_cast<int>(wParam),
-                   static_cast<int>(lParam) < 0 ? state.length() : static_cast<std::ptrdiff_t>(lParam));
+                   static_cast<int>(lParam) < 0 ? length() : static_cast<std::ptrdiff_t>(lParam));
         return 0;
     }
     case WM_LBUTTONDOWN: {
-        const std::ptrdiff_t cursor = positionAt(window, pointOf(lParam));
-        select(window, wParam & MK_SHIFT ? stateOf(window)->anchor : cursor, cursor);
+        const std::ptrdiff_t pressed = positionAt(window, pointOf(lParam));
+        select(window, wParam & MK_SHIFT ? anchor : pressed, pressed);
         SetCapture(window);
         return 0;
     }
@@ -308,7 +309,7 @@ LRESULT CALLBACK textProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         return 0;
     case WM_MOUSEWHEEL:
         scrollTo(window, GetScrollPos(window, SB_VERT) -
-                             GET_WHEEL_DELTA_WPARAM(wParam) * kWheelLines * stateOf(window)->lineHeight / WHEEL_DELTA);
+                             GET_WHEEL_DELTA_WPARAM(wParam) * kWheelLines * lineHeight / WHEEL_DELTA);
         return 0;
     default:
         return DefWindowProcW(window, message, wParam, lParam);
@@ -323,7 +324,7 @@ const wchar_t *messageTextClass()
         windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
         windowClass.lpszClassName = L"VychislonMessageText";
-        windowClass.lpfnWndProc = textProcedure;
+        windowClass.lpfnWndProc = attachedWindowProcedure<MessageText>;
         RegisterClassExW(&windowClass);
         return windowClass.lpszClassName;
     }();
@@ -335,7 +336,7 @@ const wchar_t *messageTextClass()
 HWND createMessageText(HWND parent, int id, DWORD style, RECT place, HFONT font, std::wstring text,
                        MessageLines lines)
 {
-    // The window owns its state from WM_NCCREATE on, and frees it at WM_NCDESTROY.
+    // The window owns its state from WM_NCCREATE on.
     auto *state = new MessageText{std::move(text), std::move(lines), font, messageLineHeight(font)};
     return CreateWindowExW(0, messageTextClass(), nullptr, WS_CHILD | WS_VISIBLE | style, place.left, place.top,
                            place.right - place.left, place.bottom - place.top, parent,

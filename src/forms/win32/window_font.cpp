@@ -7,10 +7,8 @@ namespace forms {
 
 int screenPixelsPerInch()
 {
-    HDC screen = GetDC(nullptr);
-    const int perInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return perInch;
+    const ScreenContext screen(GetDC(nullptr));
+    return GetDeviceCaps(screen.get(), LOGPIXELSY);
 }
 
 static_assert(kDefaultCharset == DEFAULT_CHARSET && kRussianCharset == RUSSIAN_CHARSET);

@@ -7,11 +7,24 @@
 
 namespace forms {
 
+// Runs a window procedure's `handle`: a failure does not cross the system's
+// code, which knows nothing of C++ exceptions, but goes to the error display,
+// and the procedure answers `failed`.
+template <class Handle>
+auto catchingFailures(Handle &&handle, decltype(handle()) failed = 0) -> decltype(handle())
+{
+    try {
+        return handle();
+    } catch (const std::exception &failure) {
+        showFailure(failure);
+        return failed;
+    }
+}
+
 // The standard window procedure over an object of the program's: the object
 // comes as the creation's parameter (lpParam) and is attached at
 // WM_NCCREATE, so that it hears every message, those sent during the
-// creation included; a failure of its handler does not cross the system's
-// code but goes to the error display. Owner has
+// creation included; its failures go to the error display. Owner has
 // LRESULT handleMessage(HWND, UINT, WPARAM, LPARAM).
 template <class Owner>
 LRESULT CALLBACK attachedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -22,12 +35,7 @@ LRESULT CALLBACK attachedWindowProcedure(HWND window, UINT message, WPARAM wPara
     auto *owner = reinterpret_cast<Owner *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!owner)
         return DefWindowProcW(window, message, wParam, lParam);
-    try {
-        return owner->handleMessage(window, message, wParam, lParam);
-    } catch (const std::exception &failure) {
-        showFailure(failure);
-        return 0;
-    }
+    return catchingFailures([&] { return owner->handleMessage(window, message, wParam, lParam); });
 }
 
 }  // namespace forms

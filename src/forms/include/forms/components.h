@@ -17,8 +17,8 @@ class EditWidget;
 class ImageWidget;
 class LabelWidget;
 class ListBoxWidget;
-class MainMenuBar;
-class MenuItemPeer;
+class MainMenuWidget;
+class MenuItemWidget;
 class PopupMenuWidget;
 class RadioButtonWidget;
 
@@ -75,7 +75,7 @@ public:
     using TComponent::TComponent;
 };
 
-class TMainMenu : public TComponent<MainMenuBar> {
+class TMainMenu : public TComponent<MainMenuWidget> {
 public:
     using TComponent::TComponent;
 };
@@ -85,7 +85,7 @@ public:
     using TComponent::TComponent;
 };
 
-class TMenuItem : public TComponent<MenuItemPeer> {
+class TMenuItem : public TComponent<MenuItemWidget> {
 public:
     using TComponent::TComponent;
 };

@@ -7,10 +7,10 @@
 namespace forms {
 
 // A window's menu bar, which takes the keyboard as the desktops do.
-class MainMenuBar : public QMenuBar {
+class MainMenuWidget : public QMenuBar {
     Q_OBJECT
 public:
-    explicit MainMenuBar(QWidget *parent) : QMenuBar(parent) { installMenuBarKeyboard(this); }
+    explicit MainMenuWidget(QWidget *parent) : QMenuBar(parent) { installMenuBarKeyboard(this); }
 };
 
 }  // namespace forms

@@ -13,9 +13,9 @@ public:
 
 // The action that carries a menu item (a submenu's item is its menu
 // action); the peer lives as long as the action.
-class MenuItemPeer : public QObject {
+class MenuItemWidget : public QObject {
 public:
-    explicit MenuItemPeer(QAction *action) : QObject(action), action_(action) {}
+    explicit MenuItemWidget(QAction *action) : QObject(action), action_(action) {}
     QAction *action() const { return action_; }
 
 private:

@@ -124,7 +124,7 @@ CreatedMenus createMenus(const FormDescription &description, QMainWindow *window
     for (const MenuDescription &row : description.menus) {
         const MenuRowKind kind = menuRowKind(description, row);
         if (kind == MenuRowKind::menuBar) {
-            auto *bar = new MainMenuBar(window);
+            auto *bar = new MainMenuWidget(window);
             window->setMenuBar(bar);
             containers[row.name] = bar;
             created.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
@@ -151,7 +151,7 @@ CreatedMenus createMenus(const FormDescription &description, QMainWindow *window
             parent->addAction(item);
         }
         item->setObjectName(QString::fromUtf8(row.name));
-        created.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemPeer(item)));
+        created.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemWidget(item)));
     }
     return created;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <windows.h>
 
+#include "gdi_owners.h"
+
 namespace forms {
 
 // What a click, or the choice of a menu item, runs; onClick sets it.
@@ -15,9 +17,9 @@ public:
 
 // The Win32 side of a control: its child window of a standard class, with
 // what its window's parent needs to draw it and to point at it.
-class ControlPeer : public ClickTarget {
+class ControlWidget : public ClickTarget {
 public:
-    explicit ControlPeer(HWND handle) : handle_(handle) {}
+    explicit ControlWidget(HWND handle) : handle_(handle) {}
     HWND handle() const { return handle_; }
 
     std::optional<COLORREF> textColour;
@@ -28,34 +30,34 @@ private:
     HWND handle_;
 };
 
-class EditWidget : public ControlPeer {
+class EditWidget : public ControlWidget {
 public:
-    using ControlPeer::ControlPeer;
+    using ControlWidget::ControlWidget;
 };
 
-class ButtonWidget : public ControlPeer {
+class ButtonWidget : public ControlWidget {
 public:
-    using ControlPeer::ControlPeer;
+    using ControlWidget::ControlWidget;
 };
 
-class RadioButtonWidget : public ControlPeer {
+class RadioButtonWidget : public ControlWidget {
 public:
-    using ControlPeer::ControlPeer;
+    using ControlWidget::ControlWidget;
 };
 
-class CheckBoxWidget : public ControlPeer {
+class CheckBoxWidget : public ControlWidget {
 public:
-    using ControlPeer::ControlPeer;
+    using ControlWidget::ControlWidget;
 };
 
-class ListBoxWidget : public ControlPeer {
+class ListBoxWidget : public ControlWidget {
 public:
-    using ControlPeer::ControlPeer;
+    using ControlWidget::ControlWidget;
 };
 
 // An editable drop-down list whose text field completes what is typed
 // against the items (see combo_box_widget.cpp).
-class ComboBoxWidget : public ControlPeer {
+class ComboBoxWidget : public ControlWidget {
 public:
     explicit ComboBoxWidget(HWND handle);
     ~ComboBoxWidget() override;
@@ -72,18 +74,22 @@ private:
     WNDPROC fieldDefault_;
 };
 
-class ImageWidget : public ControlPeer {
+// A picture, which the control's size follows.
+class ImageWidget : public ControlWidget {
 public:
-    using ControlPeer::ControlPeer;
+    ImageWidget(HWND handle, OwnedBitmap picture);
+
+private:
+    OwnedBitmap picture_;
 };
 
 // A label fits its size to its text whenever the text changes: one line, or
 // with a wrap width, lines broken at blanks within it, each centred. It
 // draws itself with the very rule it was measured by, so that the lines
 // break where the measuring broke them.
-class LabelWidget : public ControlPeer {
+class LabelWidget : public ControlWidget {
 public:
-    LabelWidget(HWND handle, HFONT font, int wrapWidth) : ControlPeer(handle), font_(font), wrapWidth_(wrapWidth) {}
+    LabelWidget(HWND handle, HFONT font, int wrapWidth) : ControlWidget(handle), font_(font), wrapWidth_(wrapWidth) {}
     void setText(const wchar_t *text);
     void draw(const DRAWITEMSTRUCT &item) const;
 
@@ -99,37 +105,40 @@ private:
 };
 
 // A push button with a picture beside its caption, drawn by its window.
-class BitBtnWidget : public ControlPeer {
+class BitBtnWidget : public ControlWidget {
 public:
-    BitBtnWidget(HWND handle, HBITMAP glyph, int glyphCount);
-    ~BitBtnWidget() override;
-    BitBtnWidget(const BitBtnWidget &) = delete;
-    BitBtnWidget &operator=(const BitBtnWidget &) = delete;
+    BitBtnWidget(HWND handle, OwnedBitmap glyph, int glyphCount);
     void draw(const DRAWITEMSTRUCT &item) const;
 
 private:
-    HBITMAP glyph_;
+    OwnedBitmap glyph_;
     int glyphCount_;
 };
 
-class MenuItemPeer : public ClickTarget {};
+class MenuItemWidget : public ClickTarget {};
 
-class MainMenuBar {
+// A menu bar or a context menu: its handle, for the window that shows it.
+class MenuWidget {
 public:
-    explicit MainMenuBar(HMENU menu) : menu_(menu) {}
+    explicit MenuWidget(HMENU menu) : menu_(menu) {}
+    virtual ~MenuWidget() = default;
+    MenuWidget(const MenuWidget &) = delete;
+    MenuWidget &operator=(const MenuWidget &) = delete;
     HMENU menu() const { return menu_; }
 
 private:
     HMENU menu_;
 };
 
-class PopupMenuWidget {
+// The names the components know the two by; on this side they are one.
+class MainMenuWidget final : public MenuWidget {
 public:
-    explicit PopupMenuWidget(HMENU menu) : menu_(menu) {}
-    HMENU menu() const { return menu_; }
+    using MenuWidget::MenuWidget;
+};
 
-private:
-    HMENU menu_;
+class PopupMenuWidget final : public MenuWidget {
+public:
+    using MenuWidget::MenuWidget;
 };
 
 }  // namespace forms
