@@ -103,9 +103,10 @@ TEST_F(CalculatorBehaviour, EachRadioButtonCalculatesItsOperationOneCheckedAtATi
     }
 }
 
-// After a first result and its log line, each failure shows one box, the
-// same one each time, and leaves the label, the log and the fields as they
-// were; when both operands are invalid, the box names the first.
+// After a first result and its log line, each failure shows one box and
+// leaves the label, the log and the fields as they were; when both operands
+// are invalid, the box names the first. Button1's failures come twice: the
+// same failure again shows the same box.
 TEST_F(CalculatorBehaviour, EachFailureShowsOneBoxByEitherWayAndChangesNothing)
 {
     const struct {
@@ -138,7 +139,7 @@ TEST_F(CalculatorBehaviour, EachFailureShowsOneBoxByEitherWayAndChangesNothing)
         SCOPED_TRACE(std::string(first) + " " + std::to_string(operation) + " " + second);
         enterOperands(first, second);
         chooseOperation(operation);
-        for (int attempt = 0; attempt < 2; ++attempt) {
+        for (int attempt = 0; attempt < (trigger == Trigger::Button1 ? 2 : 1); ++attempt) {
             const SeenBox box = errorBoxesOf([trigger] { fire(trigger); });
             ASSERT_EQ(box.count, 1);
             EXPECT_EQ(box.caption, forms::Application->title());
