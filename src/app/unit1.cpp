@@ -30,28 +30,28 @@ void showResult(TForm1 &form, calc::Operation operation)
 
 TForm1::TForm1() : TForm(kForm1)
 {
-    Edit1 = bind<forms::TEdit>("Edit1");
-    Edit2 = bind<forms::TEdit>("Edit2");
-    Button1 = bind<forms::TButton>("Button1");
-    Label1 = bind<forms::TLabel>("Label1");
-    RadioButton1 = bind<forms::TRadioButton>("RadioButton1");
-    RadioButton2 = bind<forms::TRadioButton>("RadioButton2");
-    RadioButton3 = bind<forms::TRadioButton>("RadioButton3");
-    RadioButton4 = bind<forms::TRadioButton>("RadioButton4");
-    CheckBox1 = bind<forms::TCheckBox>("CheckBox1");
-    ListBox1 = bind<forms::TListBox>("ListBox1");
-    MainMenu1 = bind<forms::TMainMenu>("MainMenu1");
-    PopupMenu1 = bind<forms::TPopupMenu>("PopupMenu1");
-    N1 = bind<forms::TMenuItem>("N1");
-    N2 = bind<forms::TMenuItem>("N2");
-    N3 = bind<forms::TMenuItem>("N3");
-    N4 = bind<forms::TMenuItem>("N4");
-    N5 = bind<forms::TMenuItem>("N5");
-    N6 = bind<forms::TMenuItem>("N6");
-    N7 = bind<forms::TMenuItem>("N7");
-    ComboBox1 = bind<forms::TComboBox>("ComboBox1");
-    Button2 = bind<forms::TButton>("Button2");
-    Label2 = bind<forms::TLabel>("Label2");
+    Edit1 = bind<forms::TEdit>({kForm1, "Edit1"});
+    Edit2 = bind<forms::TEdit>({kForm1, "Edit2"});
+    Button1 = bind<forms::TButton>({kForm1, "Button1"});
+    Label1 = bind<forms::TLabel>({kForm1, "Label1"});
+    RadioButton1 = bind<forms::TRadioButton>({kForm1, "RadioButton1"});
+    RadioButton2 = bind<forms::TRadioButton>({kForm1, "RadioButton2"});
+    RadioButton3 = bind<forms::TRadioButton>({kForm1, "RadioButton3"});
+    RadioButton4 = bind<forms::TRadioButton>({kForm1, "RadioButton4"});
+    CheckBox1 = bind<forms::TCheckBox>({kForm1, "CheckBox1"});
+    ListBox1 = bind<forms::TListBox>({kForm1, "ListBox1"});
+    MainMenu1 = bind<forms::TMainMenu>({kForm1, "MainMenu1"});
+    PopupMenu1 = bind<forms::TPopupMenu>({kForm1, "PopupMenu1"});
+    N1 = bind<forms::TMenuItem>({kForm1, "N1"});
+    N2 = bind<forms::TMenuItem>({kForm1, "N2"});
+    N3 = bind<forms::TMenuItem>({kForm1, "N3"});
+    N4 = bind<forms::TMenuItem>({kForm1, "N4"});
+    N5 = bind<forms::TMenuItem>({kForm1, "N5"});
+    N6 = bind<forms::TMenuItem>({kForm1, "N6"});
+    N7 = bind<forms::TMenuItem>({kForm1, "N7"});
+    ComboBox1 = bind<forms::TComboBox>({kForm1, "ComboBox1"});
+    Button2 = bind<forms::TButton>({kForm1, "Button2"});
+    Label2 = bind<forms::TLabel>({kForm1, "Label2"});
 
     onClick(Button1, this, &TForm1::Button1Click);
     onClick(N2, this, &TForm1::Button1Click);

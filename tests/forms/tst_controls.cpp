@@ -101,7 +101,7 @@ private slots:
     void closingAModalWindowOnlySetsTheResult();
     void surroundingsGiveTheMainWindowsCloseAndTheSeparator();
     void everyOptionalSettingOfARowIsApplied();
-    void bindingANameTheDescriptionLacksFails();
+    void bindingANameOfAnotherWindowFails();
 
 private:
     testing_support::ModalWindowCloser closer;
@@ -483,9 +483,11 @@ constexpr forms::ControlDescription kOptionalRows[] = {
 };
 constexpr forms::FormDescription kOptionalForm{"Options", {10, 20, 300, 200}, {"DejaVu Sans", 11}, kOptionalRows};
 
-class BindsAMissingName : public forms::TForm {
+// The build checks the name against the options' description, which this
+// window was not made from.
+class BindsAnotherWindowsName : public forms::TForm {
 public:
-    BindsAMissingName() : TForm(kPlainForm) { bind<forms::TEdit>("NoSuchField"); }
+    BindsAnotherWindowsName() : TForm(kPlainForm) { bind<forms::TComboBox>({kOptionalForm, "Choice"}); }
 };
 
 }  // namespace
@@ -516,9 +518,9 @@ void TestControls::everyOptionalSettingOfARowIsApplied()
     QVERIFY(!plain.label->testAttribute(Qt::WA_SetCursor));
 }
 
-void TestControls::bindingANameTheDescriptionLacksFails()
+void TestControls::bindingANameOfAnotherWindowFails()
 {
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, BindsAMissingName());
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, BindsAnotherWindowsName());
 }
 
 QTEST_MAIN(TestControls)

@@ -2,9 +2,12 @@
 // a focused field holding a huge paste is not repainted (and its whole text
 // laid out again) twice a second; blinking again once the text is short; and
 // the field's clicks unchanged by it. The field holds blanks only, so the
-// caret is its one dark stroke.
+// caret is its one dark stroke. The test delivers the timers' ticks itself,
+// each to the object whose timer it is, through that object's filters as the
+// toolkit would; the toolkit's own blink ticks come every half hour only.
 #include <QtTest>
 
+#include <QAbstractEventDispatcher>
 #include <QStyleHints>
 
 #include "edit_widget.h"
@@ -14,8 +17,7 @@
 
 namespace {
 
-// A blink tick every 50 ms keeps the waits short.
-constexpr int kFlashMs = 100;
+constexpr int kFlashMs = 3'600'000;  // a blink is two ticks
 constexpr int kTicksWatched = 6;
 const QString kShortText(2, u' ');
 const QString kLongText(forms::SteadyCaret::kLongText * 2, u' ');
@@ -32,14 +34,32 @@ bool caretDrawn(QWidget &field)
     return false;
 }
 
-// The paints the field gets on its own while it waits for a few blink ticks,
-// once the paint that the last change asked for is over.
-int paintsWhileWaiting(QWidget &field)
+// A tick of the one timer `receiver` runs, and the paints it asks for.
+void tick(QObject *receiver)
+{
+    const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(receiver);
+    QCOMPARE(timers.size(), 1);
+    QTimerEvent event(timers.front().timerId);
+    QCoreApplication::sendEvent(receiver, &event);
+    QCoreApplication::processEvents();
+}
+
+void blink(QLineEdit &field)
+{
+    QObject *control = forms::caretControl(&field);
+    QVERIFY(control);
+    tick(control);
+}
+
+// The paints the field gets from a few blink ticks, once the paint that the
+// last change asked for is over.
+int paintsOverBlinks(QLineEdit &field)
 {
     QCoreApplication::processEvents();
     PaintCounter counter;
     field.installEventFilter(&counter);
-    QTest::qWait(kTicksWatched * kFlashMs / 2);
+    for (int i = 0; i < kTicksWatched; ++i)
+        blink(field);
     field.removeEventFilter(&counter);
     return counter.paints;
 }
@@ -74,31 +94,36 @@ private slots:
     // the caret comes back and stays, and nothing repaints the field.
     void longTextHoldsTheCaretDrawn()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(!caretDrawn(*field_), 5000);
+        QVERIFY(caretDrawn(*field_));
+        blink(*field_);
+        QVERIFY(!caretDrawn(*field_));
         field_->setText(kLongText);
         QVERIFY(caretDrawn(*field_));
-        QCOMPARE(paintsWhileWaiting(*field_), 0);
+        QCOMPARE(paintsOverBlinks(*field_), 0);
         QVERIFY(caretDrawn(*field_));
     }
 
-    // The caret goes dark and comes back by itself.
+    // The caret goes dark and comes back at the blink's ticks.
     void shortTextBlinksAgain()
     {
         field_->setText(kLongText);
-        QCOMPARE(paintsWhileWaiting(*field_), 0);
+        QCOMPARE(paintsOverBlinks(*field_), 0);
         field_->setText(kShortText);
-        QTRY_VERIFY_WITH_TIMEOUT(!caretDrawn(*field_), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(caretDrawn(*field_), 5000);
+        blink(*field_);
+        QVERIFY(!caretDrawn(*field_));
+        blink(*field_);
+        QVERIFY(caretDrawn(*field_));
     }
 
     // A click after a double click has timed out places the caret; were the
-    // triple-click timer among the swallowed ticks it would select the whole text.
+    // triple-click timer's tick (the field's one timer) among the swallowed
+    // ones it would select the whole text.
     void clickAfterDoubleClickPlacesTheCaret()
     {
         field_->setText(kLongText);
         const QPoint spot = field_->rect().center();
         QTest::mouseDClick(field_.get(), Qt::LeftButton, {}, spot);
-        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + kFlashMs);
+        tick(field_.get());
         QTest::mouseClick(field_.get(), Qt::LeftButton, {}, spot);
         QVERIFY(!field_->hasSelectedText());
     }

@@ -6,7 +6,9 @@ the same prefix. 1 ÷ 3 is computed; 1 ÷ 0 shows the error box, captioned
 with the application title (the program file's name with all but its first
 letter lowered), which Enter closes; Помощь → О программе opens the About
 window, while which clicks on the main window's button, menu bar, link and
-client area do nothing, and which Alt+F4 closes, after which the main window
+client area do nothing (the About window, which covers the link where it
+opens, is first dragged below the main window; a drag after the clicks shows
+that they have been handled), and which Alt+F4 closes, after which the main window
 is active and the same clicks act again (the link's one request reaches
 url_recorder.exe, the prefix's handler of web addresses, so that no browser
 opens; at 144 pixels per inch the link lies scrolled away, and is left
@@ -27,8 +29,8 @@ from wine_desktop import (MENU_CLASS, MESSAGE_BOX_CLASS, STEP_DEADLINE, click, d
                           main_window, started, top_level, windows_path, wine_desktop, xdotool)
 
 ABOUT_CAPTION = "О программе"
-# How long a click that must do nothing is given to do something.
-SETTLE = 1.5  # seconds
+# How far a window is dragged after the clicks that must do nothing.
+DRAG = 40  # pixels
 
 error_box = top_level(MESSAGE_BOX_CLASS)
 menu = top_level(MENU_CLASS)
@@ -87,6 +89,33 @@ def link_place(form):
     return ((left + right) // 2, (top + bottom) // 2)
 
 
+def drag_by_the_title_bar(desktop, window, right=DRAG, down=0):
+    """Drags a window (a condition on the top-level windows) by its title
+    bar, which changes nothing else: the drag's input is taken after the
+    clicks before it, so once the window has moved, those clicks have been
+    handled and whatever they did is on the screen (a box or a menu they
+    opened would have taken the drag). Returns the windows then, or as soon
+    as a box or a menu is seen."""
+    before = window(desktop.windows())
+    x, y = before.centre[0], (before.top + before.client_top) // 2
+    xdotool("mousemove", str(x), str(y), "mousedown", "1", "mousemove", str(x + right), str(y + down), "mouseup", "1")
+
+    def moved_or_acted(top_levels):
+        now = window(top_levels)
+        moved = now and (now.left, now.top) == (before.left + right, before.top + down)
+        return top_levels if moved or error_box(top_levels) or menu(top_levels) else None
+    return desktop.await_windows(moved_or_acted, f"{before.text!r} dragged by {right}, {down} pixels")
+
+
+def uncover(desktop, form):
+    """Drags the About window below the main window where it covers a part of
+    it, so that the clicks meant for the main window reach it and the About
+    window's title bar stays clear of it."""
+    about = about_window(desktop.windows())
+    if about.left < form.right and form.left < about.right and about.top < form.bottom:
+        drag_by_the_title_bar(desktop, about_window, right=0, down=form.bottom - about.top)
+
+
 def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
     record_web_addresses(desktop, url_recorder, log)
     with started(desktop, program) as vychislon:
@@ -129,15 +158,15 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
             fail(f"the main window takes input while the About window is shown: {form.state}")
         # With the operands 1 and 0, Посчитать would show the error box; Файл
         # and a right click would open a menu, the link would ask for its address.
+        uncover(desktop, form)
         click(form.child("Button", "Посчитать"))
         click(form, at=file_menu_title(form))
         link = link_place(form)
         if link:
             click(form, at=link)
         click(form, "3", at=free_place(form))
-        time.sleep(SETTLE)
-        top_levels = desktop.windows()
-        if error_box(top_levels) or menu(top_levels) or recorded(log) or not about_window(top_levels):
+        top_levels = drag_by_the_title_bar(desktop, about_window)
+        if error_box(top_levels) or menu(top_levels) or recorded(log):
             fail(f"a click on the main window acted while the About window was shown: {described(top_levels)}")
 
         # The About window's buttons and keys do nothing, so its frame's
@@ -156,6 +185,8 @@ def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
         xdotool("key", "--delay", "200", "Escape", "Escape")
         desktop.await_windows(lambda top_levels: not menu(top_levels), "the menu closed")
         if link:
+            if recorded(log):
+                fail(f"the link clicked while the About window was shown asked for {recorded(log)!r}")
             click(form, at=link)
             deadline = time.monotonic() + STEP_DEADLINE
             while not recorded(log) and time.monotonic() < deadline:

@@ -10,7 +10,7 @@ of its own, at 96 pixels per inch:
   left out;
 - with both refused to the program (Wine's per-program setting that a
   library is not to be loaded): the link's click does nothing and shows no
-  message, the button shows its caption without the glyph, and the program
+  message (a drag of the main window after it shows that it has been handled), the button shows its caption without the glyph, and the program
   goes on and ends with exit code 0 as ever.
 
 Run as:  on_demand_libraries_test.py VYCHISLON_EXE LIST_WINDOWS_EXE URL_RECORDER_EXE PROGRAM_REQUEST_EXE"""
@@ -21,7 +21,8 @@ import time
 
 from Xlib import X, display
 
-from end_to_end_test import SETTLE, about_window, error_box, link_place, record_web_addresses, recorded
+from end_to_end_test import (about_window, drag_by_the_title_bar, error_box, link_place, record_web_addresses,
+                             recorded)
 from wine_desktop import (STEP_DEADLINE, click, described, ended_with, fail, main_window, started, wine_desktop,
                           xdotool)
 
@@ -71,10 +72,10 @@ def click_the_link_and_open_about(desktop, program, program_request, conn, log, 
             if recorded(log) != ["http://www.example.com"]:
                 fail(f"the link asked for {recorded(log)!r}")
         else:
-            time.sleep(SETTLE)
-            top_levels = desktop.windows()
+            top_levels = drag_by_the_title_bar(desktop, main_window)
             if recorded(log) or error_box(top_levels):
                 fail(f"the link without the shell's library acted: {recorded(log)!r}, {described(top_levels)}")
+            form = main_window(top_levels)
 
         # Помощь is the menu bar's second item, О программе its only one.
         click(form.child("Edit", index=0))

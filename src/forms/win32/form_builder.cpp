@@ -10,6 +10,7 @@
 #include "form_window.h"
 #include "menu_tree.h"
 #include "scaling.h"
+#include "tab_order.h"
 #include "wide_text.h"
 #include "window_font.h"
 
@@ -151,19 +152,30 @@ void FormWindow::addComponent(const char *name, std::unique_ptr<TObject> compone
     components_.push_back(std::move(component));
 }
 
-void FormWindow::createControl(const ControlDescription &control, int index, bool &inRadioGroup)
+// The dialog manager moves the focus along the controls' stacking order:
+// Tab to the next tab stop, the arrows within a group, which runs from a
+// control with WS_GROUP to the next. So each control that takes the focus
+// comes after the one before it in the keyboard's order (for the two windows
+// that is the stored order already); a control that takes none is a group
+// of its own.
+void FormWindow::createControls()
 {
-    const bool radio = control.kind == ControlKind::TRadioButton;
+    const std::vector<FocusStop> stops = keyboardOrder(description_);
+    std::vector<DWORD> keyboardStyles(description_.controls.size(), WS_GROUP);
+    for (const FocusStop &stop : stops)
+        keyboardStyles[stop.control] = (stop.beginsGroup ? WS_GROUP : 0) | (stop.tabStop ? WS_TABSTOP : 0);
+    std::vector<HWND> controls;
+    for (std::size_t row = 0; row < description_.controls.size(); ++row)
+        controls.push_back(createControl(description_.controls[row], int(row), keyboardStyles[row]));
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        SetWindowPos(controls[stops[i].control], controls[stops[i - 1].control], 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+HWND FormWindow::createControl(const ControlDescription &control, int index, DWORD keyboardStyle)
+{
     const ControlKindRow &row = rowOf(control.kind);
-    DWORD style = WS_CHILD | WS_VISIBLE | row.style;
-    // A group begins at every control but a radio button that follows one:
-    // the arrow keys stay within the radio buttons, and Tab reaches them only
-    // at the checked one.
-    if (!(radio && inRadioGroup))
-        style |= WS_GROUP;
-    inRadioGroup = radio;
-    if (control.tabOrder >= 0 && (!radio || control.checked))
-        style |= WS_TABSTOP;
+    const DWORD style = WS_CHILD | WS_VISIBLE | row.style | keyboardStyle;
 
     const Scaling scaling(scale_);
     const ScaledEdges edges = scaling.edges(control.bounds);
@@ -208,6 +220,7 @@ void FormWindow::createControl(const ControlDescription &control, int index, boo
     controlWidgets_.emplace(child, widget.get());
     addComponent(control.name, std::move(component));
     widgets_.push_back(std::move(widget));
+    return child;
 }
 
 void FormWindow::createMenus()

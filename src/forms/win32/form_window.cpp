@@ -48,10 +48,7 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     fonts_.emplace_back(font_);
     scale_ = Scaling::ofControls(textHeightOf(font_), description).factor();
 
-    bool inRadioGroup = false;
-    int index = 0;
-    for (const ControlDescription &control : description.controls)
-        createControl(control, index++, inRadioGroup);
+    createControls();
     createMenus();
     updateScrollBars();
 }

@@ -72,7 +72,8 @@ private:
     Answer onGetObject(WPARAM wParam, LPARAM lParam);
     Answer onNextControl(WPARAM wParam, LPARAM lParam);
 
-    void createControl(const ControlDescription &control, int index, bool &inRadioGroup);
+    void createControls();
+    HWND createControl(const ControlDescription &control, int index, DWORD keyboardStyle);
     void createMenus();
     void addComponent(const char *name, std::unique_ptr<TObject> component);
     ControlWidget *widgetOf(HWND control) const;

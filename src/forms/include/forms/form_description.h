@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 
 namespace forms {
 
@@ -104,5 +105,28 @@ struct FormDescription {
     int pixelsPerInch = 96;
     int textHeight = 13;
 };
+
+// What a row of a description's menu table makes: a menu without parent is
+// the window's menu bar when the description names it so, else a context
+// menu; an item is a submenu once another row names it as its parent, else a
+// command. Known as the description compiles, so that the window classes'
+// binds are checked against it too.
+enum class MenuRowKind {
+    menuBar,
+    contextMenu,
+    submenu,
+    command,
+};
+
+constexpr MenuRowKind menuRowKind(const FormDescription &description, const MenuDescription &row)
+{
+    const auto names = [](const char *reference, std::string_view name) { return reference && reference == name; };
+    if (!row.parent)
+        return names(description.mainMenu, row.name) ? MenuRowKind::menuBar : MenuRowKind::contextMenu;
+    for (const MenuDescription &item : description.menus)
+        if (names(item.parent, row.name))
+            return MenuRowKind::submenu;
+    return MenuRowKind::command;
+}
 
 }  // namespace forms

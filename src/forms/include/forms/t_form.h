@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "component_name.h"
 #include "form_description.h"
 #include "t_object.h"
 
@@ -28,15 +29,15 @@ public:
     FormWindow *peer() const { return window_; }
 
 protected:
-    // The component the description created under `name`; a name the
-    // description lacks, or one of another class, is a fault of the window
-    // class and fails.
+    // The component the description created under `name`. The build has
+    // checked the name and class against the description the name was made
+    // with; made with another window's, it may still miss here, and fails.
     template <class Component>
-    Component *bind(const char *name) const
+    Component *bind(ComponentName<Component> name) const
     {
-        if (auto *found = dynamic_cast<Component *>(component(name)))
+        if (auto *found = dynamic_cast<Component *>(component(name.text())))
             return found;
-        throw std::logic_error(std::string("the description has no such component: ") + name);
+        throw std::logic_error(std::string("the description has no such component: ") + name.text());
     }
 
 private:

@@ -6,13 +6,20 @@
 
 namespace forms {
 
-SteadyCaret::SteadyCaret(QLineEdit *edit) : QObject(edit), edit_(edit)
+// A child object of its own class.
+QObject *caretControl(QLineEdit *edit)
 {
-    // The blink timer runs on the line edit's private text control, a child
-    // object of its own class; under a Qt without it the caret just blinks.
     for (QObject *child : edit->children())
         if (std::strcmp(child->metaObject()->className(), "QWidgetLineControl") == 0)
-            child->installEventFilter(this);
+            return child;
+    return nullptr;
+}
+
+SteadyCaret::SteadyCaret(QLineEdit *edit) : QObject(edit), edit_(edit)
+{
+    // Under a Qt without the control the caret just blinks.
+    if (QObject *control = caretControl(edit))
+        control->installEventFilter(this);
     connect(edit, &QLineEdit::textChanged, this, &SteadyCaret::followLength);
     followLength(edit->text());
 }

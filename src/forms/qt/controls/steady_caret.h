@@ -29,4 +29,8 @@ private:
     bool steady_ = false;
 };
 
+// The line edit's private text control, which runs the caret's blink timer;
+// nullptr under a Qt without it.
+QObject *caretControl(QLineEdit *edit);
+
 }  // namespace forms

@@ -18,6 +18,7 @@
 #include "edit_widget.h"
 #include "radio_group_accessible.h"
 #include "system_colours.h"
+#include "tab_order.h"
 #include "forms/t_form.h"
 
 namespace forms {
@@ -49,16 +50,18 @@ FormWindow::FormWindow(const FormDescription &description)
     move(description.outer.left, description.outer.top);
     resize(description.outer.width, description.outer.height);
 
+    std::vector<QWidget *> controls;
     for (const ControlDescription &row : description.controls) {
         CreatedControl control = createControl(row, clientArea_, scaling_);
         adopt(control.widget, row.tabOrder);
+        controls.push_back(control.widget);
         addComponent(row.name, std::move(control.component));
     }
     CreatedMenus menus = createMenus(description, this);
     for (auto &[name, component] : menus.components)
         addComponent(name, std::move(component));
     contextMenu_ = menus.popup;
-    setTabOrderAndFocus();
+    setTabOrderAndFocus(controls);
 }
 
 FormWindow::~FormWindow() = default;
@@ -102,20 +105,21 @@ void FormWindow::adopt(QWidget *control, int tabOrder)
 {
     control->installEventFilter(this);
     colourControl(control);
-    if (tabOrder >= 0)
-        tabStops_.emplace_back(tabOrder, control);
-    else
+    if (tabOrder < 0)
         control->setFocusPolicy(Qt::NoFocus);
     updateClientExtent();
 }
 
-void FormWindow::setTabOrderAndFocus()
+// The radio buttons, Qt's exclusive buttons of one parent, are the group
+// already; each keeps the tab stop at the checked one itself.
+void FormWindow::setTabOrderAndFocus(const std::vector<QWidget *> &controls)
 {
-    std::sort(tabStops_.begin(), tabStops_.end());
-    for (std::size_t i = 1; i < tabStops_.size(); ++i)
-        setTabOrder(tabStops_[i - 1].second, tabStops_[i].second);
-    if (!tabStops_.empty())
-        tabStops_.front().second->setFocus(Qt::OtherFocusReason);
+    const std::vector<FocusStop> stops = keyboardOrder(description_);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(controls[stops[i - 1].control], controls[stops[i].control]);
+    const auto first = std::find_if(stops.begin(), stops.end(), [](const FocusStop &stop) { return stop.tabStop; });
+    if (first != stops.end())
+        controls[first->control]->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::updateClientExtent()

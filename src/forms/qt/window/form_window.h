@@ -61,7 +61,7 @@ protected:
 
 private:
     void adopt(QWidget *control, int tabOrder);
-    void setTabOrderAndFocus();
+    void setTabOrderAndFocus(const std::vector<QWidget *> &controls);
     // The system's colours, again whenever the application's palette changes.
     void applySystemColours();
     void colourControl(QWidget *control) const;
@@ -78,7 +78,6 @@ private:
     QWidget *clientArea_;
     QMenu *contextMenu_ = nullptr;
     QPalette outlinedPalette_;
-    std::vector<std::pair<int, QWidget *>> tabStops_;
     int modalResult_ = 0;
     QPointer<QEventLoop> modalLoop_;
     bool outerSizeFitted_ = false;

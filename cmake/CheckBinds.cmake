@@ -1,0 +1,28 @@
+# Compiles a window class's fixture as it stands, which must succeed, or with
+# -D<CASE>, which must fail in the check of a bound name (its message, so that
+# the case fails for the reason it shows and not for a mistake of its own).
+#   cmake -DCXX=<compiler> -DSOURCE=<file> -DINCLUDES=<directories> [-DCASE=<macro>] -P CheckBinds.cmake
+cmake_minimum_required(VERSION 3.25)
+set(flags -std=c++20 -fsyntax-only)
+foreach(directory ${INCLUDES})
+    list(APPEND flags -I${directory})
+endforeach()
+if(CASE)
+    list(APPEND flags -D${CASE})
+endif()
+execute_process(COMMAND ${CXX} ${flags} ${SOURCE} RESULT_VARIABLE result ERROR_VARIABLE errors)
+set(check_message "the window's description has no component of this name and class")
+if(NOT CASE)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${SOURCE} does not compile as it stands:\n${errors}")
+    endif()
+    message(STATUS "${SOURCE} compiles as it stands")
+elseif(result EQUAL 0)
+    message(FATAL_ERROR "${SOURCE} compiles with ${CASE}, a bind the description does not have")
+else()
+    string(FIND "${errors}" "${check_message}" found)
+    if(found EQUAL -1)
+        message(FATAL_ERROR "${SOURCE} with ${CASE} fails, but not in the check of bound names:\n${errors}")
+    endif()
+    message(STATUS "${SOURCE} with ${CASE} fails in the check of bound names")
+endif()
