@@ -1,5 +1,7 @@
-// The About window as the user meets it through "О программе": its place,
-// text, picture and button, its modality and its coming back as it was left.
+// The About window on Qt, met through "О программе": its text, picture and
+// button as Qt shows them, the main window's clicks blocked meanwhile, its
+// scrolling. Its place, modality, keys and result are the behaviour
+// suite's (tests/behaviour).
 #include <QtTest>
 
 #include <QBitmap>
@@ -51,9 +53,7 @@ private slots:
     void firstShowingAsDescribed();
     void textWrapsIntoCentredLines();
     void glyphIsTransparentWhereItsCornerColourIs();
-    void buttonAndKeysDoNothing();
     void mainWindowTakesNoInputMeanwhile();
-    void comesBackWhereAndAsItWasLeft();
     void opensShowingItsTopLeftHoweverItWasLeftScrolled();
     void applicationIconHasItsMask();
 
@@ -71,27 +71,21 @@ void TestAboutWindow::cleanup()
     windows.destroyWindows();
 }
 
+// Its caption, place, modality and result are the behaviour suite's; here
+// what Qt carries: its parent, frame buttons, picture and button.
 void TestAboutWindow::firstShowingAsDescribed()
 {
-    QVERIFY(!Form2->peer()->isVisible());
     showAbout([] {
-        QCOMPARE(Form2->peer()->windowTitle(), QStringLiteral("О программе"));
-        QCOMPARE(Form2->peer()->frameGeometry(), QRect(456, 325, 280, 320));
-        QCOMPARE(QApplication::activeModalWidget(), Form2->peer());
         QCOMPARE(Form2->peer()->windowHandle()->transientParent(), Form1->peer()->windowHandle());
         QVERIFY(Form2->peer()->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(Form2->peer()->windowFlags() & Qt::WindowMaximizeButtonHint);
         QVERIFY(!Form2->peer()->menuBar()->isVisible() || Form2->peer()->menuBar()->actions().isEmpty());
-        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1->peer());
         QCOMPARE(Form2->Image1->peer()->geometry(), QRect(8, 56, 240, 180));
         QCOMPARE(Form2->Image1->peer()->pixmap().size(), QSize(240, 180));
         QCOMPARE(Form2->BitBtn1->peer()->geometry(), QRect(88, 248, 75, 25));
         QCOMPARE(Form2->BitBtn1->peer()->text(), QStringLiteral("BitBtn1"));
         QCOMPARE(Form2->BitBtn1->peer()->iconSize(), QSize(16, 16));
     });
-    QVERIFY(!Form2->peer()->isVisible());
-    QCOMPARE(Form2->ModalResult(), forms::TForm::kCancelResult);
-    QTRY_COMPARE(QApplication::activeWindow(), Form1->peer());
 }
 
 void TestAboutWindow::textWrapsIntoCentredLines()
@@ -132,18 +126,6 @@ void TestAboutWindow::glyphIsTransparentWhereItsCornerColourIs()
     QVERIFY(transparent > 0 && transparent < 256);
 }
 
-void TestAboutWindow::buttonAndKeysDoNothing()
-{
-    showAbout([] {
-        QTRY_COMPARE(QApplication::focusWidget(), Form2->BitBtn1->peer());
-        QTest::mouseClick(Form2->BitBtn1->peer(), Qt::LeftButton);
-        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape})
-            QTest::keyClick(Form2->peer()->windowHandle(), key);
-        QVERIFY(Form2->peer()->isVisible());
-        QCOMPARE(Form2->ModalResult(), 0);
-    });
-}
-
 void TestAboutWindow::mainWindowTakesNoInputMeanwhile()
 {
     Form1->Edit1->peer()->setText("2");
@@ -156,18 +138,6 @@ void TestAboutWindow::mainWindowTakesNoInputMeanwhile()
     QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
     clickAsTheWindowSystem(Form1->Button1->peer());  // and the same click works afterwards
     QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат = 4"));
-}
-
-void TestAboutWindow::comesBackWhereAndAsItWasLeft()
-{
-    TForm2 *const first = Form2;
-    showAbout([] { Form2->peer()->setGeometry(QRect(100, 90, 350, 400)); });
-    QVERIFY(!Form2->peer()->isVisible());
-    QCOMPARE(Form2, first);
-    showAbout([first] {
-        QCOMPARE(Form2, first);
-        QCOMPARE(Form2->peer()->geometry(), QRect(100, 90, 350, 400));
-    });
 }
 
 // Made smaller than its controls (as a desktop's scale that enlarges the

@@ -1,5 +1,7 @@
-// The main window driven as a user drives it: typing, clicks, menu items and
-// keys, reading back what the user would read, the error box included.
+// The main window on Qt, where Qt's own ways show: clicks as the window
+// system delivers them, palettes, accessibility, the keypad, the error box's
+// layout, the start show command. What the window does on either backend is
+// the behaviour suite's (tests/behaviour).
 #include <QtTest>
 
 #include <QAbstractItemView>
@@ -26,14 +28,12 @@ using testing_support::typeText;
 
 namespace {
 
-enum class Trigger { Button1, MenuN2, ContextN6, Button2 };
+enum class Trigger { Button1, Button2 };
 
 void fire(Trigger trigger)
 {
     switch (trigger) {
     case Trigger::Button1: QTest::mouseClick(Form1->Button1->peer(), Qt::LeftButton); break;
-    case Trigger::MenuN2: Form1->N2->peer()->action()->trigger(); break;
-    case Trigger::ContextN6: Form1->N6->peer()->action()->trigger(); break;
     case Trigger::Button2: QTest::mouseClick(Form1->Button2->peer(), Qt::LeftButton); break;
     }
 }
@@ -73,7 +73,6 @@ public slots:
 }  // namespace
 
 Q_DECLARE_METATYPE(Trigger)
-Q_DECLARE_METATYPE(std::function<void()>)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -81,39 +80,29 @@ private slots:
     void init();
     void cleanup();
 
-    void startsAsDescribed();
-    void tabVisitsTheTabStopsInOrder();
-    void radioButtonsFormOneGroup();
+    void controlsAndMenusAsDescribed();
+    void onlyTheCheckedRadioButtonIsATabStop();
     void tabReachesOnlyTheCheckedRadioButton_data();
     void tabReachesOnlyTheCheckedRadioButton();
     void theWholeRectangleOfTheCheckBoxTakesTheClick();
     void outlinesStayVisibleUnderTheSystemPalette_data();
     void outlinesStayVisibleUnderTheSystemPalette();
-    void calculates_data();
-    void calculates();
-    void logsOnlyTheRadioButtonWay();
-    void failuresShowOneBoxAndChangeNothing_data();
-    void failuresShowOneBoxAndChangeNothing();
     void theWindowTakesNoInputWhileTheBoxIsUp();
     void shortMessagesTakeOneLine_data();
     void shortMessagesTakeOneLine();
     void theWholeOperandIsShown_data();
     void theWholeOperandIsShown();
-    void noItemSelectedMeansNothingHappens();
-    void enterAndEscapePressNothing();
-    void aLongResultWidensTheLabelOnOneLine();
     void contextMenuOfTheClientArea();
     void accessibleNames();
     void theRadioButtonsAreOneNamedGroup();
-    void decimalSeparatorFollowsTheRegionalSettings();
+    void decimalSymbolIsTheSystemLocalesByDefault();
     void keypadDecimalKeyTypesTheSeparator_data();
     void keypadDecimalKeyTypesTheSeparator();
     void startShowCommand();
     void desktopIdIsThePackagingOne();
     void startupFailureReport();
     void linkOpensTheAuthorsAddressOncePerClick();
-    void everyWayOfClosingEndsTheLoopWithZero_data();
-    void everyWayOfClosingEndsTheLoopWithZero();
+    void theEndOfTheSessionEndsTheLoopWithZero();
 
 private:
     testing_support::CalculatorFixture windows;
@@ -129,24 +118,12 @@ void TestMainWindow::cleanup()
     windows.destroyWindows();
 }
 
-void TestMainWindow::startsAsDescribed()
+// What the window's state at start is lives in the behaviour suite; here
+// the controls' places and looks and the menus as Qt carries them.
+void TestMainWindow::controlsAndMenusAsDescribed()
 {
-    QCOMPARE(Form1->peer()->windowTitle(), QStringLiteral("Вычислон"));
-    QCOMPARE(Form1->peer()->frameGeometry().topLeft(), QPoint(254, 118));
-    QCOMPARE(Form1->peer()->frameGeometry().size(), QSize(500, 292));  // no frame offscreen
-    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
-    QCOMPARE(Form1->Edit1->peer()->Text(), QString());
-    QCOMPARE(Form1->Edit2->peer()->Text(), QString());
-    QVERIFY(Form1->RadioButton1->peer()->Checked());
-    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), 0);
-    QCOMPARE(Form1->ComboBox1->peer()->Text(), QStringLiteral("Сложить"));
     QCOMPARE(Form1->ComboBox1->peer()->count(), 4);
     QCOMPARE(Form1->ComboBox1->peer()->view()->sizeHintForRow(0), 13);
-    QVERIFY(!Form1->CheckBox1->peer()->Checked());
-    QCOMPARE(Form1->ListBox1->peer()->count(), 0);
-    QCOMPARE(QApplication::focusWidget(), Form1->Edit1->peer());
-    QVERIFY(!Form2->peer()->isVisible());
-
     // Places below the menu bar, at the stored basis (DejaVu Sans measures 13).
     QCOMPARE(Form1->Edit1->peer()->geometry(), QRect(16, 24, 121, 21));
     QCOMPARE(Form1->Button2->peer()->geometry(), QRect(400, 16, 75, 19));
@@ -163,28 +140,13 @@ void TestMainWindow::startsAsDescribed()
     QVERIFY(!Form1->Button1->peer()->autoDefault() && !Form1->Button2->peer()->autoDefault());
 }
 
-void TestMainWindow::tabVisitsTheTabStopsInOrder()
-{
-    Form1->RadioButton3->peer()->setChecked(true);
-    const QList<QWidget *> expected{Form1->Edit2->peer(), Form1->Button1->peer(), Form1->RadioButton3->peer(), Form1->CheckBox1->peer(),
-                                    Form1->ListBox1->peer(), Form1->ComboBox1->peer(), Form1->Button2->peer(), Form1->Edit1->peer()};
-    for (QWidget *next : expected) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
-    }
-}
-
-void TestMainWindow::radioButtonsFormOneGroup()
+// Of the group only the checked button is a tab stop, as the arrow keys move
+// the check.
+void TestMainWindow::onlyTheCheckedRadioButtonIsATabStop()
 {
     QTest::mouseClick(Form1->RadioButton3->peer(), Qt::LeftButton);
-    QVERIFY(Form1->RadioButton3->peer()->Checked());
-    QVERIFY(!Form1->RadioButton1->peer()->Checked());
-    QTest::mouseClick(Form1->RadioButton3->peer(), Qt::LeftButton);
-    QVERIFY(Form1->RadioButton3->peer()->Checked());  // never none
-    // The arrow keys move within the group, checking as they go.
     QTest::keyClick(Form1->RadioButton3->peer(), Qt::Key_Down);
-    QCOMPARE(QApplication::focusWidget(), Form1->RadioButton4->peer());
-    QVERIFY(Form1->RadioButton4->peer()->Checked() && !Form1->RadioButton3->peer()->Checked());
+    QVERIFY(Form1->RadioButton4->peer()->Checked());
     QCOMPARE(Form1->RadioButton4->peer()->focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QCOMPARE(Form1->RadioButton3->peer()->focusPolicy() & Qt::TabFocus, 0);
 }
@@ -365,121 +327,6 @@ void TestMainWindow::outlinesStayVisibleUnderTheSystemPalette()
     QVERIFY2(top >= 1.5 && bottom >= 1.5, qPrintable(QString("%1 %2").arg(top).arg(bottom)));
 }
 
-void TestMainWindow::calculates_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<int>("radio");  // 1 to 4
-    QTest::addColumn<int>("index");  // of the drop-down list
-    QTest::addColumn<Trigger>("trigger");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("button") << "2" << "3" << 1 << 0 << Trigger::Button1 << "5";
-    QTest::newRow("file menu") << "2" << "3" << 1 << 0 << Trigger::MenuN2 << "5";
-    QTest::newRow("context menu") << "2" << "3" << 1 << 0 << Trigger::ContextN6 << "5";
-    QTest::newRow("list way") << "2" << "3" << 1 << 0 << Trigger::Button2 << "5";
-    QTest::newRow("first is the left operand") << "1" << "3" << 2 << 0 << Trigger::Button1 << "-2";
-    QTest::newRow("divide") << "8" << "2" << 4 << 0 << Trigger::Button1 << "4";
-    // Each way follows its own selector only.
-    QTest::newRow("radio ignores the list") << "6" << "3" << 3 << 3 << Trigger::Button1 << "18";
-    QTest::newRow("list ignores the radios") << "6" << "3" << 3 << 3 << Trigger::Button2 << "2";
-    QTest::newRow("menu ignores the list") << "6" << "3" << 2 << 0 << Trigger::MenuN2 << "3";
-    QTest::newRow("thirds") << "1" << "3" << 4 << 3 << Trigger::Button2 << "0.333333333333333";
-}
-
-void TestMainWindow::calculates()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(int, radio);
-    QFETCH(int, index);
-    QFETCH(Trigger, trigger);
-    QFETCH(QString, shown);
-    QTest::mouseClick(radioButton(radio), Qt::LeftButton);
-    Form1->ComboBox1->peer()->setItemIndex(index);
-    enterOperands(first, second);
-    const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
-    QCOMPARE(box.count, 0);
-    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + shown);
-    QCOMPARE(Form1->ListBox1->peer()->count(), 0);  // the log box is unticked
-}
-
-void TestMainWindow::logsOnlyTheRadioButtonWay()
-{
-    QTest::mouseClick(Form1->CheckBox1->peer(), Qt::LeftButton);
-    QVERIFY(Form1->CheckBox1->peer()->Checked());
-    enterOperands("2", "3");
-    fire(Trigger::Button1);
-    fire(Trigger::MenuN2);
-    QCOMPARE(Form1->ListBox1->peer()->count(), 2);
-    QCOMPARE(Form1->ListBox1->peer()->line(0), kPrefix + "5");
-    QCOMPARE(Form1->ListBox1->peer()->line(1), kPrefix + "5");
-    QVERIFY(!Form1->ListBox1->peer()->selectionModel()->hasSelection());
-
-    enterOperands("2", "5");
-    fire(Trigger::Button2);
-    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "7");
-    QCOMPARE(Form1->ListBox1->peer()->count(), 2);
-
-    enterOperands("1", "0");
-    QTest::mouseClick(Form1->RadioButton4->peer(), Qt::LeftButton);
-    QCOMPARE(catchErrorBoxes([] { fire(Trigger::ContextN6); }).count, 1);
-    QCOMPARE(Form1->ListBox1->peer()->count(), 2);
-
-    QTest::mouseClick(Form1->CheckBox1->peer(), Qt::LeftButton);
-    enterOperands("1", "1");
-    fire(Trigger::Button1);
-    QCOMPARE(Form1->ListBox1->peer()->count(), 2);  // unticked: old lines stay, no new ones
-}
-
-void TestMainWindow::failuresShowOneBoxAndChangeNothing_data()
-{
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addColumn<Trigger>("trigger");
-    QTest::addColumn<int>("radio");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("empty first") << "" << "1" << Trigger::Button1 << 1 << "'' is not a valid floating point value.";
-    QTest::newRow("both invalid names the first") << "abc" << "xyz" << Trigger::Button1 << 1
-                                                  << "'abc' is not a valid floating point value.";
-    QTest::newRow("second invalid") << "1" << " 2 3 " << Trigger::Button2 << 1
-                                    << "' 2 3 ' is not a valid floating point value.";
-    QTest::newRow("zero divide") << "1" << "0" << Trigger::Button1 << 4 << "Floating point division by zero.";
-    QTest::newRow("invalid") << "0" << "0" << Trigger::MenuN2 << 4 << "Invalid floating point operation.";
-    QTest::newRow("overflow") << "1e4000" << "1e4000" << Trigger::Button1 << 3 << "Floating point overflow.";
-}
-
-void TestMainWindow::failuresShowOneBoxAndChangeNothing()
-{
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QFETCH(Trigger, trigger);
-    QFETCH(int, radio);
-    QFETCH(QString, text);
-    QTest::mouseClick(radioButton(radio), Qt::LeftButton);
-    Form1->ComboBox1->peer()->setItemIndex(radio - 1);
-    QTest::mouseClick(Form1->CheckBox1->peer(), Qt::LeftButton);
-    enterOperands("4", "4");
-    fire(Trigger::Button1);
-    const QString before = Form1->Label1->peer()->Caption();
-    const int lines = Form1->ListBox1->peer()->count();
-
-    enterOperands(first, second);
-    for (int attempt = 0; attempt < 2; ++attempt) {  // the same failure again gives the same box
-        const testing_support::SeenBox box = catchErrorBoxes([trigger] { fire(trigger); });
-        QCOMPARE(box.count, 1);
-        QCOMPARE(box.title, QString::fromStdString(forms::Application->title()));
-        QCOMPARE(box.text, text);
-        QCOMPARE(box.modality, Qt::ApplicationModal);
-        QCOMPARE(box.buttons, 1);
-        QVERIFY(box.hasIcon);
-        QCOMPARE(Form1->Label1->peer()->Caption(), before);
-        QCOMPARE(Form1->ListBox1->peer()->count(), lines);
-        QCOMPARE(Form1->Edit1->peer()->Text(), first);
-        QCOMPARE(Form1->Edit2->peer()->Text(), second);
-        QTRY_COMPARE(QApplication::activeWindow(), Form1->peer());
-    }
-}
-
 void TestMainWindow::theWindowTakesNoInputWhileTheBoxIsUp()
 {
     enterOperands("1", "0");
@@ -555,47 +402,6 @@ void TestMainWindow::theWholeOperandIsShown()
     const QSize screen = Form1->peer()->screen()->availableSize();
     QVERIFY2(box.size.height() <= screen.height() && box.size.width() <= screen.width(),
              qPrintable(QStringLiteral("%1x%2").arg(box.size.width()).arg(box.size.height())));
-}
-
-void TestMainWindow::noItemSelectedMeansNothingHappens()
-{
-    enterOperands("2", "3");
-    Form1->ComboBox1->peer()->setFocus();
-    QCOMPARE(QApplication::focusWidget(), Form1->ComboBox1->peer());
-    Form1->ComboBox1->peer()->lineEdit()->end(false);
-    QTest::keyClick(Form1->ComboBox1->peer(), Qt::Key_Backspace);
-    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), -1);
-    QCOMPARE(catchErrorBoxes([] { fire(Trigger::Button2); }).count, 0);
-    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
-    typeText(Form1->ComboBox1->peer(), "q");  // "Сложитq" matches nothing
-    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), -1);
-    Form1->ComboBox1->peer()->lineEdit()->selectAll();
-    typeText(Form1->ComboBox1->peer(), "р");
-    QCOMPARE(Form1->ComboBox1->peer()->ItemIndex(), 3);
-    fire(Trigger::Button2);
-    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "0.666666666666667");
-}
-
-void TestMainWindow::enterAndEscapePressNothing()
-{
-    enterOperands("2", "3");
-    QTest::keyClick(Form1->Edit2->peer(), Qt::Key_Return);
-    QTest::keyClick(Form1->Edit2->peer(), Qt::Key_Escape);
-    QTest::keyClick(Form1->Edit1->peer(), Qt::Key_Enter);
-    QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
-    QVERIFY(Form1->peer()->isVisible());
-}
-
-void TestMainWindow::aLongResultWidensTheLabelOnOneLine()
-{
-    const int height = Form1->Label1->peer()->height();
-    enterOperands("1", "3");
-    QTest::mouseClick(Form1->RadioButton4->peer(), Qt::LeftButton);
-    fire(Trigger::Button1);
-    const QFontMetrics metrics(Form1->Label1->peer()->font());
-    QCOMPARE(Form1->Label1->peer()->width(), metrics.horizontalAdvance(kPrefix + "0.333333333333333"));
-    QCOMPARE(Form1->Label1->peer()->height(), height);
-    QCOMPARE(Form1->Label1->peer()->pos(), QPoint(16, 8));
 }
 
 void TestMainWindow::contextMenuOfTheClientArea()
@@ -688,22 +494,10 @@ void TestMainWindow::theRadioButtonsAreOneNamedGroup()
     QVERIFY(subtract->state().checked && !group->child(0)->state().checked);
 }
 
-void TestMainWindow::decimalSeparatorFollowsTheRegionalSettings()
+// By default the decimal symbol is the system locale's; a symbol of more
+// than one character leaves the full stop in force.
+void TestMainWindow::decimalSymbolIsTheSystemLocalesByDefault()
 {
-    QString symbol = QStringLiteral(",");
-    forms::Application->setDecimalSymbolSource([&symbol] { return symbol.toStdString(); });
-    enterOperands("0,1", "0,2");
-    fire(Trigger::Button1);
-    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "0,3");
-
-    symbol = QStringLiteral("..");  // longer than one character: the full stop
-    QEvent change(QEvent::LocaleChange);
-    QApplication::sendEvent(qApp, &change);
-    enterOperands("0.5", "0.25");
-    fire(Trigger::Button1);
-    QCOMPARE(Form1->Label1->peer()->Caption(), kPrefix + "0.75");
-
-    // By default the symbol is the system locale's.
     forms::Application->setDecimalSymbolSource([] { return QString(QLocale::system().decimalPoint()).toStdString(); });
     QCOMPARE(QString::fromStdString(std::string(calc::decimalSeparator())),
              QLocale::system().decimalPoint().size() == 1 ? QLocale::system().decimalPoint() : QStringLiteral("."));
@@ -800,24 +594,14 @@ void TestMainWindow::linkOpensTheAuthorsAddressOncePerClick()
     QCOMPARE(Form1->Label1->peer()->Caption(), QStringLiteral("Результат ="));
 }
 
-void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero_data()
+// The session manager's end of the session arrives as a quit: it ends the
+// loop with 0, asking nothing. (The menus' Выход and the close box are the
+// behaviour suite's.)
+void TestMainWindow::theEndOfTheSessionEndsTheLoopWithZero()
 {
-    QTest::addColumn<std::function<void()>>("close");
-    QTest::newRow("Выход in the Файл menu") << std::function<void()>([] { Form1->N3->peer()->action()->trigger(); });
-    QTest::newRow("Выход in the context menu") << std::function<void()>([] { Form1->N7->peer()->action()->trigger(); });
-    QTest::newRow("the close box") << std::function<void()>([] { Form1->peer()->close(); });
-    // The session manager's end of the session arrives as a quit.
-    QTest::newRow("end of the session") << std::function<void()>([] {
+    QTimer::singleShot(0, [] {
         QEvent quit(QEvent::Quit);
         QApplication::sendEvent(qApp, &quit);
-    });
-}
-
-void TestMainWindow::everyWayOfClosingEndsTheLoopWithZero()
-{
-    QFETCH(std::function<void()>, close);
-    QTimer::singleShot(0, [&close] {
-        close();
         // Nothing is asked, and the window stays until the loop has ended.
         QVERIFY(Form1->peer()->isVisible());
         QVERIFY(!Form2->peer()->isVisible());

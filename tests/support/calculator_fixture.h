@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 #include "create_forms.h"
 #include "form_window.h"
 #include "forms/start_show_command.h"
@@ -19,22 +21,30 @@ class CalculatorFixture {
 public:
     // The forms created, none shown, with the full stop as the decimal symbol
     // whatever the regional settings of the run, since the tests type it.
-    void createWindows()
+    static void createWindows()
     {
         forms::Application->setDecimalSymbolSource([] { return std::string("."); });
         createForms(*forms::Application);
     }
 
-    // The forms created and the main window shown and active. A server
-    // without a window manager activates nothing by itself.
+    // The forms created and the main window shown and active.
     void showMainWindow()
     {
         createWindows();
+        QVERIFY(showMainWindowActive());
+    }
+
+    // Shows the main window and makes it active, which a server without a
+    // window manager does not do by itself; false when either takes longer
+    // than Qt Test's wait.
+    static bool showMainWindowActive()
+    {
         forms::Application->showMainForm(forms::kShowDefault);
         QWidget *main = forms::Application->mainForm()->peer();
-        QVERIFY(QTest::qWaitForWindowExposed(main));
+        if (!QTest::qWaitForWindowExposed(main))
+            return false;
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main));
+        return QTest::qWaitForWindowActive(main);
     }
 
     void destroyWindows()
@@ -49,6 +59,15 @@ public:
     // loop that nothing ended by the deadline is ended and fails the test.
     int runTheLoop(int showCommand = forms::kShowDefault)
     {
+        const std::optional<int> code = runTheLoopUntilTheDeadline(showCommand);
+        if (!code)
+            QTest::qFail("the loop was still running at the deadline", __FILE__, __LINE__);
+        return code.value_or(1);
+    }
+
+    // The loop's exit code, or nothing when the loop was ended at the deadline.
+    static std::optional<int> runTheLoopUntilTheDeadline(int showCommand = forms::kShowDefault)
+    {
         bool timedOut = false;
         QTimer deadline;
         deadline.setSingleShot(true);
@@ -58,9 +77,7 @@ public:
         });
         deadline.start(kWindowDeadline);
         const int code = forms::Application->run(showCommand);
-        if (timedOut)
-            QTest::qFail("the loop was still running at the deadline", __FILE__, __LINE__);
-        return code;
+        return timedOut ? std::nullopt : std::optional(code);
     }
 
 private:

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 
 namespace testing_support {
@@ -26,22 +27,26 @@ inline QString describeWindow(const QWidget *window)
 // that left it: a check that fails before the test's own close() would
 // otherwise keep the test in the window's loop until it is killed. It polls
 // from a timer, so it acts inside any loop, nested or not, and it is armed
-// from its construction on: a test class holds one as a member.
+// from its construction on: a test class holds one as a member. `fail`
+// reports the failure to the test framework, Qt Test's unless told.
 class ModalWindowCloser {
 public:
-    explicit ModalWindowCloser(std::chrono::milliseconds deadline = kWindowDeadline)
+    using Failure = std::function<void(const QString &)>;
+
+    explicit ModalWindowCloser(
+        std::chrono::milliseconds deadline = kWindowDeadline,
+        Failure fail = [](const QString &message) { QTest::qFail(qPrintable(message), __FILE__, __LINE__); })
     {
         poll_.setInterval(50);
-        QObject::connect(&poll_, &QTimer::timeout, [this, deadline] {
+        QObject::connect(&poll_, &QTimer::timeout, [this, deadline, fail] {
             QWidget *modal = QApplication::activeModalWidget();
             if (modal != watched_) {
                 watched_ = modal;
                 shownFor_.start();
             } else if (modal && shownFor_.elapsed() > deadline.count()) {
-                QTest::qFail(qPrintable(QStringLiteral("a modal window was still open after %1 ms: %2")
-                                            .arg(deadline.count())
-                                            .arg(describeWindow(modal))),
-                             __FILE__, __LINE__);
+                fail(QStringLiteral("a modal window was still open after %1 ms: %2")
+                         .arg(deadline.count())
+                         .arg(describeWindow(modal)));
                 shownFor_.start();
                 modal->close();
             }

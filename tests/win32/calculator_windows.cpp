@@ -77,14 +77,6 @@ void enterOperands(const std::wstring &first, const std::wstring &second)
     SetWindowTextW(handleOf(Form1->Edit2), second.c_str());
 }
 
-void chooseOperation(int operation)
-{
-    forms::TRadioButton *const buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3,
-                                            Form1->RadioButton4};
-    click(handleOf(buttons[operation]));
-    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, static_cast<WPARAM>(operation), 0);
-}
-
 std::vector<std::wstring> listLines(HWND list)
 {
     std::vector<std::wstring> lines;

@@ -48,9 +48,6 @@ HMENU contextMenu();
 
 // Replaces an operand field's text, as pasting over it does.
 void enterOperands(const std::wstring &first, const std::wstring &second);
-// Checks the radio button of `operation` (0 to 3, add to divide) and selects
-// the same position of the drop-down list.
-void chooseOperation(int operation);
 
 std::vector<std::wstring> listLines(HWND list);
 bool hasStyle(HWND window, LONG style);

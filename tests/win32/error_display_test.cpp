@@ -1,4 +1,5 @@
-// The error display under Wine: the text a failure's message is shown with.
+// The error display under Wine: a failure in the application window's own
+// procedure. (The box's caption and text are the behaviour suite's.)
 
 #include <stdexcept>
 #include <string>
@@ -8,34 +9,6 @@
 #include "wide_text.h"
 
 namespace {
-
-// A full stop follows a last character above it in the character table, and
-// nothing follows one at or below it.
-TEST_F(CalculatorWindows, TheErrorBoxAddsAFullStopOnlyAfterACharacterAboveIt)
-{
-    const struct {
-        const char *message;
-        const wchar_t *shown;
-    } cases[] = {
-        {"Done.", L"Done."},
-        {"Why?", L"Why?."},
-        {"a colon:", L"a colon:."},
-        {"Ошибка", L"Ошибка."},
-        {"2", L"2."},
-        {"Stop!", L"Stop!"},
-        {"(closed)", L"(closed)"},
-        {"a blank ", L"a blank "},
-        {"", L""},
-    };
-    for (const auto &[message, shown] : cases) {
-        SCOPED_TRACE(message);
-        const SeenErrorBox seen =
-            errorBoxOf([this, message] { application_.showException(std::runtime_error(message)); });
-        ASSERT_TRUE(seen.seen);
-        EXPECT_EQ(seen.caption, L"Mytool");
-        EXPECT_EQ(seen.text, shown);
-    }
-}
 
 // A failure while the application window handles a message goes to the
 // error box and does not cross the system's code: here the regional

@@ -1,6 +1,7 @@
 // The calculator's two windows over the Win32 side of the layer, driven with
-// real window messages (calculator_windows.h), Tab through the dialog
-// manager's keyboard handling.
+// real window messages (calculator_windows.h): what only Win32 shows, the
+// taskbar entry, the show commands, the scaling, the shell. What the windows
+// do on either backend is the behaviour suite's (tests/behaviour).
 
 #include <cmath>
 #include <cstdlib>
@@ -17,113 +18,12 @@
 
 namespace {
 
-TEST_F(CalculatorWindows, StartsWithTheStoredStateAndTheCursorInTheFirstField)
+// The window's state at start is the behaviour suite's; the operand fields
+// have no length limit of their own.
+TEST_F(CalculatorWindows, TheOperandFieldsTakeTextOfAnyLength)
 {
-    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
-    EXPECT_EQ(textOf(handleOf(Form1->Edit1)), L"");
-    EXPECT_EQ(textOf(handleOf(Form1->Edit2)), L"");
-    EXPECT_TRUE(checked(handleOf(Form1->RadioButton1)));
-    EXPECT_FALSE(checked(handleOf(Form1->RadioButton2)));
-    EXPECT_FALSE(checked(handleOf(Form1->CheckBox1)));
-    EXPECT_EQ(textOf(handleOf(Form1->ComboBox1)), L"Сложить");
-    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 0);
-    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
-    EXPECT_EQ(GetFocus(), handleOf(Form1->Edit1));
-    EXPECT_EQ(textOf(form1()), L"Вычислон");
-    EXPECT_FALSE(IsWindowVisible(Form2->peer()->handle()));
-    // No length limit of its own.
-    EXPECT_GE(SendMessageW(handleOf(Form1->Edit1), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
-}
-
-TEST_F(CalculatorWindows, TheMainWindowHasItsStoredPlaceAndOuterSize)
-{
-    RECT outer;
-    GetWindowRect(form1(), &outer);
-    EXPECT_EQ(outer.left, 254);
-    EXPECT_EQ(outer.top, 118);
-    EXPECT_EQ(outer.right - outer.left, 500);
-    EXPECT_EQ(outer.bottom - outer.top, 292);
-}
-
-TEST_F(CalculatorWindows, EachRadioButtonCalculatesItsOperation)
-{
-    const struct {
-        forms::TRadioButton *button;
-        const wchar_t *result;
-    } cases[] = {
-        {Form1->RadioButton1, L"Результат = 9"},
-        {Form1->RadioButton2, L"Результат = 3"},
-        {Form1->RadioButton3, L"Результат = 18"},
-        {Form1->RadioButton4, L"Результат = 2"},
-    };
-    type(handleOf(Form1->Edit1), L"6");
-    type(handleOf(Form1->Edit2), L"3");
-    for (const auto &[button, result] : cases) {
-        click(handleOf(button));
-        click(handleOf(Form1->Button1));
-        EXPECT_EQ(textOf(handleOf(Form1->Label1)), result);
-        EXPECT_TRUE(checked(handleOf(button)));
-    }
-    // One checked at a time.
-    EXPECT_FALSE(checked(handleOf(Form1->RadioButton1)));
-    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
-}
-
-TEST_F(CalculatorWindows, TheListWayCalculatesTheSelectedOperationAndNeverLogs)
-{
-    click(handleOf(Form1->CheckBox1));
-    type(handleOf(Form1->Edit1), L"6");
-    type(handleOf(Form1->Edit2), L"3");
-    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, 2, 0);
-    click(handleOf(Form1->Button2));
-    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 18");
-    EXPECT_TRUE(listLines(handleOf(Form1->ListBox1)).empty());
-}
-
-TEST_F(CalculatorWindows, TheButtonAndBothCalculateItemsLogWhenTheBoxIsTicked)
-{
-    type(handleOf(Form1->Edit1), L"2");
-    type(handleOf(Form1->Edit2), L"3");
-    click(handleOf(Form1->CheckBox1));
-    click(handleOf(Form1->Button1));
-    chooseMenuItem(fileMenu(), 0);
-    chooseMenuItem(contextMenu(), 0);
-    const std::vector<std::wstring> expected(3, L"Результат = 5");
-    EXPECT_EQ(listLines(handleOf(Form1->ListBox1)), expected);
-    EXPECT_EQ(SendMessageW(handleOf(Form1->ListBox1), LB_GETCURSEL, 0, 0), LB_ERR);
-}
-
-TEST_F(CalculatorWindows, ALongResultWidensTheLabelOnOneLine)
-{
-    RECT before;
-    GetWindowRect(handleOf(Form1->Label1), &before);
-    type(handleOf(Form1->Edit1), L"123456789012345");
-    type(handleOf(Form1->Edit2), L"3");
-    click(handleOf(Form1->Button1));
-    RECT after;
-    GetWindowRect(handleOf(Form1->Label1), &after);
-    EXPECT_EQ(after.left, before.left);
-    EXPECT_GT(after.right, before.right);
-    EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
-}
-
-TEST_F(CalculatorWindows, DivisionByZeroShowsTheErrorBoxCaptionedWithTheTitleEachTime)
-{
-    type(handleOf(Form1->Edit1), L"1");
-    type(handleOf(Form1->Edit2), L"0");
-    click(handleOf(Form1->RadioButton4));
-    for (int run = 0; run < 2; ++run) {
-        const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button1)); });
-        ASSERT_TRUE(seen.seen);
-        EXPECT_EQ(seen.caption, L"Mytool");
-        EXPECT_EQ(seen.text, L"Floating point division by zero.");
-        EXPECT_EQ(seen.buttons, 1);
-        EXPECT_TRUE(seen.stopIcon);
-        EXPECT_FALSE(seen.mainWindowEnabled);
-        EXPECT_TRUE(IsWindowEnabled(form1()));
-        EXPECT_EQ(GetActiveWindow(), form1());
-    }
-    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
+    for (HWND field : {handleOf(Form1->Edit1), handleOf(Form1->Edit2)})
+        EXPECT_GE(SendMessageW(field, EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
 }
 
 // The system's box grows as wide as the longest word; such a text is shown
@@ -146,154 +46,6 @@ TEST_F(CalculatorWindows, AnErrorBoxForAnOperandTooLongForTheScreenFitsTheWorkAr
         EXPECT_LE(seen.place.right, work.right) << length;
         EXPECT_LE(seen.place.bottom, work.bottom) << length;
         EXPECT_TRUE(IsWindowEnabled(form1()));
-    }
-}
-
-TEST_F(CalculatorWindows, ARejectedOperandShowsItsMessage)
-{
-    type(handleOf(Form1->Edit1), L"abc");
-    const SeenErrorBox seen = errorBoxOf([] { click(handleOf(Form1->Button2)); });
-    ASSERT_TRUE(seen.seen);
-    EXPECT_EQ(seen.text, L"'abc' is not a valid floating point value.");
-}
-
-TEST_F(CalculatorWindows, AboutIsShownModallyWhereItWasLeftAndClosesWithTheCancelResult)
-{
-    HWND about = Form2->peer()->handle();
-    struct Seen {
-        RECT place{};
-        bool mainWindowEnabled = true;
-        std::wstring caption;
-    } first, second;
-    const auto watchAndMove = [about](Seen &seen, bool move) {
-        return [about, &seen, move] {
-            if (!IsWindowVisible(about))
-                return false;
-            GetWindowRect(about, &seen.place);
-            seen.mainWindowEnabled = IsWindowEnabled(form1()) != 0;
-            seen.caption = textOf(about);
-            if (move)
-                SetWindowPos(about, nullptr, 300, 200, 330, 340, SWP_NOZORDER | SWP_NOACTIVATE);
-            PostMessageW(about, WM_CLOSE, 0, 0);
-            return true;
-        };
-    };
-    {
-        ModalWatcher watcher(watchAndMove(first, true));
-        chooseMenuItem(helpMenu(), 0);
-        EXPECT_TRUE(watcher.done());
-    }
-    EXPECT_EQ(Form2->ModalResult(), 2);
-    EXPECT_FALSE(IsWindowVisible(about));
-    EXPECT_TRUE(IsWindowEnabled(form1()));
-    {
-        ModalWatcher watcher(watchAndMove(second, false));
-        chooseMenuItem(helpMenu(), 0);
-        EXPECT_TRUE(watcher.done());
-    }
-    EXPECT_EQ(first.caption, L"О программе");
-    EXPECT_FALSE(first.mainWindowEnabled);
-    EXPECT_EQ(first.place.left, 456);
-    EXPECT_EQ(first.place.top, 325);
-    EXPECT_EQ(first.place.right - first.place.left, 280);
-    EXPECT_EQ(first.place.bottom - first.place.top, 320);
-    EXPECT_EQ(second.place.left, 300);
-    EXPECT_EQ(second.place.top, 200);
-    EXPECT_EQ(second.place.right - second.place.left, 330);
-}
-
-TEST_F(CalculatorWindows, TabVisitsTheTabStopsInOrderAndOnlyTheCheckedRadioButton)
-{
-    click(handleOf(Form1->RadioButton3));
-    SetFocus(handleOf(Form1->Edit1));
-    const std::vector<HWND> expected = {
-        handleOf(Form1->Edit2),     handleOf(Form1->Button1),   handleOf(Form1->RadioButton3),
-        handleOf(Form1->CheckBox1), handleOf(Form1->ListBox1),  handleOf(Form1->ComboBox1),
-        handleOf(Form1->Button2),   handleOf(Form1->Edit1),
-    };
-    std::vector<HWND> visited;
-    for (std::size_t step = 0; step < expected.size(); ++step) {
-        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
-        pumpMessages();
-        HWND focus = GetFocus();
-        // The drop-down list's focus is in its text field.
-        if (GetParent(focus) == handleOf(Form1->ComboBox1))
-            focus = GetParent(focus);
-        visited.push_back(focus);
-    }
-    EXPECT_EQ(visited, expected);
-}
-
-TEST_F(CalculatorWindows, TheArrowsMoveWithinTheRadioGroupAndCheckTheButtonReached)
-{
-    SetFocus(handleOf(Form1->RadioButton1));
-    PostMessageW(handleOf(Form1->RadioButton1), WM_KEYDOWN, VK_DOWN, 0);
-    pumpMessages();
-    EXPECT_EQ(GetFocus(), handleOf(Form1->RadioButton2));
-    EXPECT_TRUE(checked(handleOf(Form1->RadioButton2)));
-    EXPECT_FALSE(checked(handleOf(Form1->RadioButton1)));
-    PostMessageW(handleOf(Form1->RadioButton2), WM_KEYDOWN, VK_UP, 0);
-    pumpMessages();
-    EXPECT_EQ(GetFocus(), handleOf(Form1->RadioButton1));
-    EXPECT_TRUE(checked(handleOf(Form1->RadioButton1)));
-    EXPECT_FALSE(checked(handleOf(Form1->RadioButton2)));
-}
-
-TEST_F(CalculatorWindows, InTheAboutWindowTheButtonEnterSpaceAndEscDoNothing)
-{
-    HWND about = Form2->peer()->handle();
-    HWND button = handleOf(Form2->BitBtn1);
-    int step = 0;
-    bool focusOnButton = false;
-    bool stayedOpen = false;
-    ModalWatcher watcher([&] {
-        if (!IsWindowVisible(about))
-            return false;
-        switch (step++) {
-        case 0:
-            focusOnButton = GetFocus() == button;
-            click(button);
-            for (WPARAM key : {WPARAM{VK_RETURN}, WPARAM{VK_SPACE}, WPARAM{VK_ESCAPE}})
-                PostMessageW(GetFocus(), WM_KEYDOWN, key, 0);
-            return false;
-        default:
-            stayedOpen = IsWindowVisible(about) && Form2->ModalResult() == 0;
-            PostMessageW(about, WM_CLOSE, 0, 0);
-            return true;
-        }
-    });
-    chooseMenuItem(helpMenu(), 0);
-    EXPECT_TRUE(watcher.done());
-    EXPECT_TRUE(focusOnButton);
-    EXPECT_TRUE(stayedOpen);
-    EXPECT_EQ(GetActiveWindow(), form1());
-}
-
-TEST_F(CalculatorWindows, EnterAndEscInAnOperandFieldPressNoButton)
-{
-    type(handleOf(Form1->Edit1), L"2");
-    type(handleOf(Form1->Edit2), L"3");
-    SetFocus(handleOf(Form1->Edit2));
-    const WPARAM keys[] = {VK_RETURN, VK_ESCAPE};
-    for (WPARAM key : keys) {
-        PostMessageW(handleOf(Form1->Edit2), WM_KEYDOWN, key, 0);
-        pumpMessages();
-    }
-    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат =");
-    EXPECT_TRUE(IsWindowVisible(form1()));
-}
-
-TEST_F(CalculatorWindows, BothExitItemsAndTheCloseBoxEndTheLoop)
-{
-    const std::function<void()> ways[] = {
-        [] { chooseMenuItem(fileMenu(), 1); },
-        [] { chooseMenuItem(contextMenu(), 1); },
-        [] { SendMessageW(form1(), WM_CLOSE, 0, 0); },
-    };
-    for (const auto &close : ways) {
-        close();
-        EXPECT_TRUE(quitIsQueued());
-        EXPECT_TRUE(IsWindow(form1()));
     }
 }
 
@@ -418,6 +170,31 @@ TEST_F(CalculatorWindows, BackspaceInTheDropDownListLeavesNoItemSelected)
     type(field, L"\b");
     EXPECT_EQ(textOf(field), L"Сложит");
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
+}
+
+// An item picked from the drop-down part with the mouse, after Backspace
+// left none selected, is the list way's operation again.
+TEST_F(CalculatorWindows, AnItemPickedFromTheDropDownPartIsSelectedForTheListWay)
+{
+    enterOperands(L"2", L"3");
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(handleOf(Form1->ComboBox1), &parts);
+    SendMessageW(parts.hwndItem, EM_SETSEL, 7, 7);
+    type(parts.hwndItem, L"\b");
+    ASSERT_EQ(Form1->ComboBox1->ItemIndex(), -1);
+
+    SendMessageW(handleOf(Form1->ComboBox1), CB_SHOWDROPDOWN, TRUE, 0);
+    RECT item;
+    SendMessageW(parts.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
+    const LPARAM middle = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageW(parts.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(parts.hwndList, WM_LBUTTONUP, 0, middle);
+    EXPECT_FALSE(SendMessageW(handleOf(Form1->ComboBox1), CB_GETDROPPEDSTATE, 0, 0));
+    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 1);
+    EXPECT_EQ(textOf(parts.hwndItem), L"Вычесть");
+    click(handleOf(Form1->Button2));
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = -1");
 }
 
 // The suite runs once at 96 and once at 144 pixels per inch
