@@ -24,11 +24,7 @@ struct FailingWindow {
 const wchar_t *failingWindowClass()
 {
     static const wchar_t *const name = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"VychislonFailingWindow";
-        windowClass.lpfnWndProc = forms::attachedWindowProcedure<FailingWindow>;
+        const WNDCLASSEXW windowClass = forms::attachedWindowClass<FailingWindow>(L"VychislonFailingWindow");
         RegisterClassExW(&windowClass);
         return windowClass.lpszClassName;
     }();

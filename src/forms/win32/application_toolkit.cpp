@@ -50,16 +50,12 @@ TApplication::Toolkit::Toolkit(TApplication &application, int, char **, const St
 {
     duties.establishFloatingPointSettings();
 
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW windowClass = attachedWindowClass<Toolkit>(L"VychislonApplication");
     windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
     // The icon's one image, 32 by 32, serves the taskbar's small size too,
     // scaled where it is drawn: without a small icon of its own, the class
     // would first be given a scaled copy, made at start.
     windowClass.hIconSm = windowClass.hIcon;
-    windowClass.lpszClassName = L"VychislonApplication";
-    windowClass.lpfnWndProc = attachedWindowProcedure<Toolkit>;
     RegisterClassExW(&windowClass);
     window_ = CreateWindowExW(0, windowClass.lpszClassName, formedTitle().c_str(),
                               WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,

@@ -18,18 +18,14 @@ namespace {
 void registerFormClass()
 {
     static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
+        WNDCLASSEXW windowClass = attachedWindowClass<FormWindow>(formWindowClass());
         windowClass.style = CS_DBLCLKS;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.hIcon = LoadIconW(windowClass.hInstance, L"MAINICON");
         // Its one image serves the title bar's small size too, as for the
         // application window: no scaled copy made at start.
         windowClass.hIconSm = windowClass.hIcon;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-        windowClass.lpszClassName = formWindowClass();
-        windowClass.lpfnWndProc = attachedWindowProcedure<FormWindow>;
         return RegisterClassExW(&windowClass) != 0;
     }();
     (void)registered;

@@ -319,12 +319,8 @@ LRESULT MessageText::handleMessage(HWND window, UINT message, WPARAM wParam, LPA
 const wchar_t *messageTextClass()
 {
     static const wchar_t *const name = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
+        WNDCLASSEXW windowClass = attachedWindowClass<MessageText>(L"VychislonMessageText");
         windowClass.hCursor = LoadCursorW(nullptr, IDC_IBEAM);
-        windowClass.lpszClassName = L"VychislonMessageText";
-        windowClass.lpfnWndProc = attachedWindowProcedure<MessageText>;
         RegisterClassExW(&windowClass);
         return windowClass.lpszClassName;
     }();

@@ -38,4 +38,17 @@ LRESULT CALLBACK attachedWindowProcedure(HWND window, UINT message, WPARAM wPara
     return catchingFailures([&] { return owner->handleMessage(window, message, wParam, lParam); });
 }
 
+// A window class of this program's module named `name` over the procedure
+// above; the caller sets what else the class needs and registers it.
+template <class Owner>
+WNDCLASSEXW attachedWindowClass(const wchar_t *name)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.lpszClassName = name;
+    windowClass.lpfnWndProc = attachedWindowProcedure<Owner>;
+    return windowClass;
+}
+
 }  // namespace forms
