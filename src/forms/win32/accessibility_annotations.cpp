@@ -2,6 +2,8 @@
 
 #include <oleacc.h>
 
+#include "system_library.h"
+
 namespace forms {
 
 namespace {
@@ -19,24 +21,16 @@ constexpr LONG kPoliteLiveSetting = 1;
 // The control's own client object, as the method wants it.
 constexpr DWORD kClientObject = static_cast<DWORD>(OBJID_CLIENT);
 
-using CoInitializeExFunction = HRESULT(WINAPI *)(void *, DWORD);
-using CoCreateInstanceFunction = HRESULT(WINAPI *)(REFCLSID, IUnknown *, DWORD, REFIID, void **);
-
-template <class Function>
-Function resolve(HMODULE module, const char *name)
-{
-    // Through the generic function type, which GCC accepts from FARPROC.
-    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
+using CoInitializeExFunction = HRESULT WINAPI(void *, DWORD);
+using CoCreateInstanceFunction = HRESULT WINAPI(REFCLSID, IUnknown *, DWORD, REFIID, void **);
 
 // The annotation service on this thread, which stays in its single-threaded
 // apartment for the rest of the program: the service answers clients from
 // it, through the message loop.
 IAccPropServices *createServices(HRESULT &outcome)
 {
-    HMODULE ole = LoadLibraryExW(L"ole32.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    const auto initialize = ole ? resolve<CoInitializeExFunction>(ole, "CoInitializeEx") : nullptr;
-    const auto create = ole ? resolve<CoCreateInstanceFunction>(ole, "CoCreateInstance") : nullptr;
+    const auto initialize = systemLibraryFunction<CoInitializeExFunction>(L"ole32.dll", "CoInitializeEx");
+    const auto create = systemLibraryFunction<CoCreateInstanceFunction>(L"ole32.dll", "CoCreateInstance");
     if (!initialize || !create) {
         outcome = HRESULT_FROM_WIN32(GetLastError());
         return nullptr;
