@@ -2,6 +2,7 @@
 
 #include "message_loop.h"
 #include "modal_watcher.h"
+#include "program_file.h"
 #include "forms/start_show_command.h"
 #include "wide_text.h"
 
@@ -21,6 +22,12 @@ void type(HWND control, const std::wstring &text)
 void click(HWND button)
 {
     SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+std::wstring besideThisProgram(const wchar_t *name)
+{
+    const std::wstring path = forms::programFilePath();
+    return path.substr(0, path.find_last_of(L'\\') + 1) + name;
 }
 
 std::wstring textOf(HWND window)

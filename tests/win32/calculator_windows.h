@@ -68,6 +68,9 @@ struct SeenErrorBox {
     bool seen = false;
 };
 
+// The full path of the file `name` in the folder of this test program.
+std::wstring besideThisProgram(const wchar_t *name);
+
 // Runs `command`, reads the error box it shows and presses its OK button.
 SeenErrorBox errorBoxOf(const std::function<void()> &command);
 

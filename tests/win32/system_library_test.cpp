@@ -10,16 +10,10 @@
 // After windows.h, which it needs.
 #include <shellapi.h>
 
+#include "calculator_windows.h"
 #include "system_library.h"
 
 namespace {
-
-std::wstring besideThisProgram(const wchar_t *name)
-{
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-    return path.substr(0, path.find_last_of(L'\\') + 1) + name;
-}
 
 TEST(SystemLibraries, AreTakenFromTheSystemFolderAlone)
 {

@@ -263,9 +263,7 @@ void openWebAddressesWith(const std::wstring &command)
 // which logs each address it is given to `log`.
 void recordWebAddressesTo(const std::wstring &log)
 {
-    std::wstring recorder(MAX_PATH, L'\0');
-    recorder.resize(GetModuleFileNameW(nullptr, recorder.data(), MAX_PATH));
-    recorder = recorder.substr(0, recorder.find_last_of(L'\\') + 1) + L"url_recorder.exe";
+    const std::wstring recorder = besideThisProgram(L"url_recorder.exe");
     openWebAddressesWith(L"\"" + recorder + L"\" \"" + log + L"\" \"%1\"");
 }
 
