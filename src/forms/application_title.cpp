@@ -1,22 +1,13 @@
 #include "application_title.h"
 
 #include "application_contract.h"
+#include "utf16_units.h"
 
 namespace forms {
 
 namespace {
 
 constexpr std::size_t kTitleCharacters = 255;
-
-bool isHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool isLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
 
 // The length in UTF-16 units of the first `count` code points of `text`.
 std::size_t unitsOfFirst(std::u16string_view text, std::size_t count)

@@ -1,21 +1,13 @@
 #include "message_lines.h"
 
+#include "utf16_units.h"
+
 #include <algorithm>
 #include <unordered_map>
 
 namespace forms {
 
 namespace {
-
-constexpr bool isHighSurrogate(char16_t unit)
-{
-    return unit >= 0xD800 && unit < 0xDC00;
-}
-
-constexpr bool isLowSurrogate(char16_t unit)
-{
-    return unit >= 0xDC00 && unit < 0xE000;
-}
 
 // Each character is measured once.
 class MeasureCache {
