@@ -6,7 +6,8 @@
 
 namespace forms {
 
-// A child object of its own class.
+// The line edit's private text control, which runs the blink timer: a child
+// object of its own class.
 QObject *caretControl(QLineEdit *edit)
 {
     for (QObject *child : edit->children())
