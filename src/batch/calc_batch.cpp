@@ -3,6 +3,7 @@
 // malformed line, a failed read, a failed write or a lack of memory ends the
 // run with a message on standard error and exit code 2; the answers made
 // before it are written first, unless the write itself failed.
+#include <csignal>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -116,6 +117,12 @@ int answerInput(batch::BlockWriter &output)
 int main()
 {
     calc::establishFloatingPointSettings();
+#ifdef SIGXFSZ
+    // A write past the file size limit (ulimit -f) would otherwise end the
+    // run at once, silently; ignored, the write fails with EFBIG and is
+    // reported as any failed write.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     batch::setBinaryStdio();
     try {
         batch::BlockWriter output(STDOUT_FILENO);

@@ -125,6 +125,13 @@ check_failure "a full disc after many blocks" "cannot write the output: No space
     'many_lines 50000 | "$batch" >/dev/full'
 check_failure "a closed standard output" "cannot write the output: Bad file descriptor" \
     "printf '.\tadd\t1\t2\n' | \"\$batch\" >&-"
+# A write past the file size limit (ulimit -f) fails as any other write: the
+# signal it sends once ended the run at once, with no message. What fits
+# under the limit is written.
+check_failure "a write past the file size limit" "cannot write the output: File too large" \
+    'many_lines 50000 | (ulimit -f 64 && exec "$batch" >"$scratch/answers")'
+seq 2 50001 | sed 's/^/ok\t/' | head -c $((64 << 10)) | cmp -s - "$scratch/answers" ||
+    fail "the answers that fit under the file size limit"
 check_failure "a directory as input" "cannot read the input: Is a directory" '"$batch" </ >/dev/null'
 check_failure "a closed standard input" "cannot read the input: Bad file descriptor" '"$batch" <&- >/dev/null'
 check_failure "the output of the lines before a malformed one cannot be written" \
