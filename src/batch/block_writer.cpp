@@ -1,11 +1,8 @@
 #include "block_writer.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <unistd.h>
 
-#include "stream_failures.h"
-#include "stream_wait.h"
+#include "stream_io.h"
 
 namespace batch {
 
@@ -28,18 +25,8 @@ void BlockWriter::flush()
     // A pipe or a terminal may take less than it was given; the rest goes
     // after it.
     std::size_t written = 0;
-    while (written < used_) {
-        // At most one block, so the count fits the narrower type Windows takes.
-        const auto count = static_cast<unsigned>(used_ - written);
-        const ssize_t result = ::write(fd_, block_.get() + written, count);
-        if (result < 0) {
-            const int error = errno;
-            if (error == EINTR || waitToWrite(fd_, error))
-                continue;
-            throw WriteFailure(error);
-        }
-        written += static_cast<std::size_t>(result);
-    }
+    while (written < used_)
+        written += writeSome(fd_, block_.get() + written, used_ - written);
     used_ = 0;
 }
 

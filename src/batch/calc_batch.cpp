@@ -11,7 +11,6 @@
 #include <unistd.h>
 
 #include "batch_fields.h"
-#include "binary_stdio.h"
 #include "block_writer.h"
 #include "calculation.h"
 #include "fpu_settings.h"
@@ -123,7 +122,6 @@ int main()
     // reported as any failed write.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    batch::setBinaryStdio();
     try {
         batch::BlockWriter output(STDOUT_FILENO);
         return answerInput(output);

@@ -1,24 +1,17 @@
 #include "line_reader.h"
 
-#include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <unistd.h>
 
 #include "input_ready.h"
-#include "stream_failures.h"
-#include "stream_wait.h"
+#include "stream_io.h"
 
 namespace batch {
 
 namespace {
 
 constexpr std::size_t kFirstCapacity = 64 * 1024;
-// What one read asks for at most, so that the count fits the narrower type
-// Windows takes; a read may always return less.
-constexpr std::size_t kLargestRead = std::size_t{1} << 30;
 
 }  // namespace
 
@@ -78,18 +71,9 @@ void LineReader::readMore()
 
     if (!inputReady(fd_))
         output_.flush();
-    ssize_t result;
-    while ((result = ::read(fd_, buffer_.get() + end_, static_cast<unsigned>(std::min(capacity_ - end_, kLargestRead)))) < 0) {
-        const int error = errno;
-        if (error == EINTR)
-            continue;
-        // The answers go out before a wait, whatever the readiness check saw.
-        output_.flush();
-        if (!waitToRead(fd_, error))
-            throw ReadFailure(error);
-    }
-    end_ += static_cast<std::size_t>(result);
-    inputEnded_ = result == 0;
+    const std::size_t count = readSome(fd_, buffer_.get() + end_, capacity_ - end_, output_);
+    end_ += count;
+    inputEnded_ = count == 0;
 }
 
 }  // namespace batch

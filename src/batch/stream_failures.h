@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace batch {
 
@@ -9,14 +10,14 @@ namespace batch {
 // far can still go out after a failed read, but not after a failed write.
 class ReadFailure : public std::runtime_error {
 public:
-    // `error` as errno gave it.
-    explicit ReadFailure(int error);
+    // `cause` as the system names it.
+    explicit ReadFailure(const std::string &cause);
 };
 
 class WriteFailure : public std::runtime_error {
 public:
-    // `error` as errno gave it, for the write that has just failed.
-    explicit WriteFailure(int error);
+    // `cause` as the system names it, for the write that has just failed.
+    explicit WriteFailure(const std::string &cause);
 };
 
 }  // namespace batch

@@ -6,8 +6,6 @@ before the message.
   streams_test.py CALC_BATCH"""
 import os
 import select
-import socket
-import struct
 import subprocess
 import sys
 import tempfile
@@ -15,12 +13,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checks import Checks  # noqa: E402
+from reset_input import line, reset_after  # noqa: E402
 
 DEADLINE = 20  # seconds for any one answer or end
-
-
-def line(first, second):
-    return b".\tadd\t%d\t%d\n" % (first, second)
 
 
 def answers(count):
@@ -85,16 +80,8 @@ def failed_read_after_lines(checks, batch):
     in the socket, so the input is never found empty and nothing is flushed
     early."""
     count = 1000
-    listener = socket.create_server(("127.0.0.1", 0))
-    sender = socket.create_connection(listener.getsockname())
-    receiver, _ = listener.accept()
-    listener.close()
-    sender.sendall(b"".join(line(n, 1) for n in range(count)))
-    # Closed with a zero linger time, a connection is reset rather than ended.
-    sender.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
-    sender.close()
-    run = subprocess.run([batch], stdin=receiver, capture_output=True, timeout=DEADLINE)
-    receiver.close()
+    with reset_after(count) as receiver:
+        run = subprocess.run([batch], stdin=receiver, capture_output=True, timeout=DEADLINE)
     checks.check((run.stdout == answers(count), run.stderr, run.returncode)
                  == (True, b"calc-batch: cannot read the input: Connection reset by peer\n", 2),
                  "a read failed after 1,000 lines: their answers come before the message",

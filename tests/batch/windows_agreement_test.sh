@@ -3,9 +3,10 @@
 # bytes on standard output, the same message on standard error (with the
 # Windows line end there, since only the data streams are binary) and the
 # same exit code, over cases generated from a fixed seed and a malformed line
-# after them; it writes the answers made before it runs out of memory, says
-# that the reader closed the output, and answers a line while its input stays
-# open.
+# after them; it names a failed read or write as the Linux one does, reports
+# a write past the file size limit, writes the answers made before it runs
+# out of memory, says that the reader closed the output, and answers a line
+# while its input stays open.
 #   windows_agreement_test.sh LINUX_CALC_BATCH WINE_RUN CALC_BATCH_EXE
 set -u
 linux=$1
@@ -58,6 +59,37 @@ if [ "$status" != 2 ] || [ "$(tail -n 1 "$scratch/errors")" != $'calc-batch: lin
     fail "out of memory after 1,000 lines: exit $status, stderr: $(cat "$scratch/errors")"
 fi
 seq 2 1001 | sed 's/^/ok\t/' | cmp -s - "$scratch/answers" || fail "the answers made before the run ran out of memory"
+
+# A failed read or write is named as the Linux driver names it, whatever the
+# C run time would make of the system's cause ("Invalid argument", mostly).
+fails_alike() {  # name, command line (run by eval, "${run[@]}" the driver) with its own redirections
+    local run linux_errors linux_status windows_errors windows_status
+    run=("$linux")
+    linux_errors=$(eval "$2" 2>&1 >/dev/null); linux_status=$?
+    run=(timeout 120 "$wine_run" "$windows")
+    windows_errors=$(eval "$2" 2>&1 >/dev/null); windows_status=$?
+    if [ "$linux_status" != 2 ] || [ "$windows_status" != 2 ] || [ "$windows_errors" != "$linux_errors"$'\r' ]; then
+        fail "$1: Linux exit $linux_status, stderr: $linux_errors; Windows exit $windows_status, stderr: $windows_errors"
+    fi
+}
+printf '.\tadd\t1\t2\n' >"$scratch/one"
+fails_alike "a full disc" '"${run[@]}" <"$scratch/one" >/dev/full'
+fails_alike "a closed standard output" '"${run[@]}" <"$scratch/one" >&-'
+fails_alike "a directory as input" '"${run[@]}" </'
+fails_alike "a connection reset after 1,000 lines" '/usr/bin/python3 "$here/reset_input.py" 1000 "${run[@]}"'
+
+# A write past the file size limit is a failed write too; what fits under the
+# limit is written. Wine reports it to the program as a general failure.
+seq 20000 | sed 's/^/.\tadd\t1\t/' >"$scratch/lines"
+(ulimit -f 64 && exec timeout 120 "$wine_run" "$windows") <"$scratch/lines" >"$scratch/answers" 2>"$scratch/errors"
+status=$?
+case "$(cat "$scratch/errors")" in
+    $'calc-batch: cannot write the output: File too large\r' | \
+    $'calc-batch: cannot write the output: General failure (Windows error 31)\r') [ "$status" = 2 ] ;;
+    *) false ;;
+esac || fail "a write past the file size limit: exit $status, stderr: $(cat "$scratch/errors")"
+"$linux" <"$scratch/lines" | head -c $((64 << 10)) | cmp -s - "$scratch/answers" ||
+    fail "the answers that fit under the file size limit"
 
 # A reader that closes the output: the run says so.
 seq 200000 | sed 's/^/.\tadd\t1\t/' >"$scratch/many"

@@ -27,6 +27,10 @@ if [ "${VYCHISLON_WINE_GUI:-}" != 1 ]; then
     export DISPLAY=''
 fi
 export WAYLAND_DISPLAY=''
+# A Windows program knows no file size limit (ulimit -f), nor the signal that
+# a write past it sends, whose default action would end Wine silently:
+# ignored, and so ignored in Wine too, it leaves the write to fail as a write.
+trap '' XFSZ
 
 # Debian's Wine makes a fresh directory for its server's socket under TMPDIR
 # each time a server starts, and leaves it behind: inside the prefix, it goes
