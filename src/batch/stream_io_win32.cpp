@@ -36,8 +36,8 @@ constexpr Cause kSharedCauses[] = {
     {ERROR_DISK_FULL, "No space left on device"},
     {ERROR_HANDLE_DISK_FULL, "No space left on device"},
     {ERROR_FILE_TOO_LARGE, "File too large"},
-    // A socket's connection reset, as a read or write of its handle and as
-    // Winsock report it.
+    // A socket's connection reset: the code a read or a write of its handle
+    // fails with, and Winsock's own.
     {ERROR_NETNAME_DELETED, "Connection reset by peer"},
     {WSAECONNRESET, "Connection reset by peer"},
 };
@@ -65,7 +65,7 @@ std::string systemWords(DWORD error)
     // The text ends as a sentence, with a full stop and a line end.
     while (!words.empty() && std::string_view(" .\r\n").find(words.back()) != std::string_view::npos)
         words.remove_suffix(1);
-    std::string named = std::string(words) + " (" + number + ")";
+    std::string named = words.empty() ? number : std::string(words) + " (" + number + ")";
     LocalFree(text);
     return named;
 }
@@ -90,7 +90,13 @@ bool isDirectory(HANDLE handle)
         && information.Directory;
 }
 
-HANDLE handleOf(int fd) { return reinterpret_cast<HANDLE>(_get_osfhandle(fd)); }
+// The system's handle of `fd`. A closed stream has none: its null handle is
+// refused by every call as an invalid one.
+HANDLE handleOf(int fd)
+{
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+    return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
+}
 
 DWORD transferSize(std::size_t size) { return static_cast<DWORD>(std::min(size, kLargestTransfer)); }
 
@@ -100,9 +106,9 @@ std::size_t readSome(int fd, char *into, std::size_t size, BlockWriter &)
 {
     const HANDLE handle = handleOf(fd);
     DWORD count = 0;
-    if (handle != INVALID_HANDLE_VALUE && ReadFile(handle, into, transferSize(size), &count, nullptr))
+    if (ReadFile(handle, into, transferSize(size), &count, nullptr))
         return count;
-    const DWORD error = handle == INVALID_HANDLE_VALUE ? ERROR_INVALID_HANDLE : GetLastError();
+    const DWORD error = GetLastError();
     // A pipe whose writer has closed it has ended.
     if (error == ERROR_BROKEN_PIPE)
         return 0;
@@ -117,9 +123,9 @@ std::size_t writeSome(int fd, const char *from, std::size_t size)
 {
     const HANDLE handle = handleOf(fd);
     DWORD count = 0;
-    if (handle != INVALID_HANDLE_VALUE && WriteFile(handle, from, transferSize(size), &count, nullptr))
+    if (WriteFile(handle, from, transferSize(size), &count, nullptr))
         return count;
-    throw WriteFailure(causeOf(handle == INVALID_HANDLE_VALUE ? ERROR_INVALID_HANDLE : GetLastError(), kWriteCauses));
+    throw WriteFailure(causeOf(GetLastError(), kWriteCauses));
 }
 
 }  // namespace batch
