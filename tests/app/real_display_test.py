@@ -172,7 +172,7 @@ def start_failures(checks, program, display_name, folder, sanitized):
          "no Qt platform plugin for Wayland is installed (QT_QPA_PLATFORM=wayland); the package qt6-wayland brings it"),
         # Limits too low to start under are named before the toolkit starts.
         ("9 open files at most, on a working display", program, {"DISPLAY": display_name}, {resource.RLIMIT_NOFILE: 9},
-         "only 6 of the 9 open files that the limit allows (ulimit -n) are free; the program needs 32 to start"),
+         "only 6 of the 9 open files that the limit allows (ulimit -n) are free; the program needs 24 free to start"),
         ("100,000 KiB of address space, on a working display", program, {"DISPLAY": display_name},
          {resource.RLIMIT_AS: 100000 * 1024},
          "the limit on address space (ulimit -v) is 100000 KiB; the program needs at least 262144 KiB to start"),
@@ -182,7 +182,7 @@ def start_failures(checks, program, display_name, folder, sanitized):
         # Enough allowed, but the starter holds all but a few.
         ("32 open files allowed, 28 taken by the starter", program, {"DISPLAY": display_name},
          {resource.RLIMIT_NOFILE: 32},
-         "only 4 of the 32 open files that the limit allows (ulimit -n) are free; the program needs 32 to start"),
+         "only 4 of the 32 open files that the limit allows (ulimit -n) are free; the program needs 24 free to start"),
     ]
     for name, started, settings, limits, expected in cases:
         if limits and sanitized:

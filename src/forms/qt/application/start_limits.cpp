@@ -9,11 +9,11 @@ namespace forms {
 
 namespace {
 
-// What a start needs, with room to spare: at the first paint, with the
-// accessibility bus up and an error box open, the program holds 12
+// What a start needs, with twice the room or more: at the first paint, with
+// the accessibility bus up and an error box open, the program holds 12
 // descriptors; it starts under an address-space limit of 105 MiB and a data
 // limit of 20 MiB, and not under 100 MiB or 10 MiB.
-constexpr rlim_t kDescriptorsNeeded = 32;
+constexpr rlim_t kDescriptorsNeeded = 24;
 constexpr rlim_t kKiB = 1024;
 struct MemoryNeed {
     int resource;
@@ -61,7 +61,7 @@ std::string startLimitShortfall()
         if (limit - inherited < kDescriptorsNeeded)
             return "only " + std::to_string(limit - inherited) + " of the " + std::to_string(limit) +
                    " open files that the limit allows (ulimit -n) are free; the program needs " +
-                   std::to_string(kDescriptorsNeeded) + " to start";
+                   std::to_string(kDescriptorsNeeded) + " free to start";
     }
     for (const MemoryNeed &need : kMemoryNeeds) {
         const rlim_t limit = softLimit(need.resource);
