@@ -6,4 +6,4 @@ scripts/setup.sh run
 # The program alone: the tests and benchmarks need the test profile.
 cmake --preset run >/dev/null
 cmake --build --preset run
-exec build/src/app/vychislon
+exec build-run/src/app/vychislon

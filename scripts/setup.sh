@@ -48,6 +48,8 @@ test_packages=(
     dbus-bin x11-apps xfonts-base
     # its instruction count under callgrind
     valgrind
+    # the layout of changed lines (git clang-format), and the documents' check's clean copy
+    clang-format-14 git
 )
 windows_packages=(
     # the static cross-compiler with the complete C++ library, GoogleTest's

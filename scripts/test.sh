@@ -2,16 +2,20 @@
 # Sets up the machine, builds everything and runs the whole suite: the
 # fuzzer for a bounded time, every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, every test in the release build, and then the
-# Windows programs cross-built and tested under Wine.
+# Windows programs cross-built and tested under Wine. JOBS caps the jobs
+# run at a time, builds and tests alike (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 scripts/setup.sh test windows
 
+echo "== the layout of the C++ lines changed since .clang-format was set"
+scripts/check-format.sh
+
 echo "== fuzzing Calculate against the exact reference for ${FUZZ_SECONDS:=60} s"
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
 # Reports name functions and lines only with the symbolizer at hand.
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 fuzzing=$(mktemp -d)
@@ -29,14 +33,17 @@ grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$fu
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitizers >/dev/null
-cmake --build --preset sanitizers
+cmake --build --preset sanitizers -j "$jobs"
 ctest --preset sanitizers -j "$jobs"
 
 echo "== tests"
 cmake --preset release >/dev/null
-cmake --build --preset release
+cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
 echo "== Windows: cross-built with mingw-w64, tests under Wine"
 scripts/build-windows.sh
 ctest --preset windows -j "$jobs"
+
+echo "== the documents: every command and path they name, the way a user installs run as written"
+/usr/bin/python3 tests/docs/documents_test.py . build

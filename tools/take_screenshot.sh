@@ -3,12 +3,15 @@
 # logged division. Needs Xvfb, xdotool and ImageMagick (not part of the set-up).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=${1:-build/src/app/vychislon}
-Xvfb :77 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
+program=$(realpath "${1:-build/src/app/vychislon}")
+work=$(mktemp -d)
+exec 3>"$work/display"
+# A display of its own, whichever number is free.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp >/dev/null 2>&1 &
 server=$!
-trap 'kill $server' EXIT
-export DISPLAY=:77
-sleep 1
+trap 'kill $server; rm -rf "$work"' EXIT
+until [ -s "$work/display" ]; do sleep 0.1; done
+export DISPLAY=:$(cat "$work/display")
 "$program" >/dev/null 2>&1 &
 window=$(xdotool search --sync --name 'Вычислон' | head -n 1)
 menu=19  # the menu bar's height at 96 dpi; controls stand below it
@@ -20,5 +23,6 @@ click 22 216    # Вести лог
 click 40 84     # Посчитать
 click 40 84
 sleep 0.5
-import -window root -crop 500x292+254+118 docs/screenshot.png
+# The window alone: without a window manager it has no frame.
+import -window "$window" +repage -strip docs/screenshot.png
 kill %2

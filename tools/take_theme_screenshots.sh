@@ -20,7 +20,7 @@ CONF
 
 shoot() {  # scale theme
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp >/dev/null 2>&1 &
     local server=$!
     until [ -s "$work/display" ]; do sleep 0.1; done
     export DISPLAY=:$(cat "$work/display")

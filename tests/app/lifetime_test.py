@@ -4,8 +4,9 @@ manager (test_session_manager): the session's end, with the About window or
 an error box open, ends it with exit code 0 and asks nothing; SIGTERM and
 SIGHUP end it normally with 0, SIGINT ends it normally and then as
 interrupted, also when the signal comes in the program's first moments,
-before the toolkit has started. A normal end closes the connection to the
-session manager; a process killed outright just loses it. Run by Debian's
+before the toolkit has started. A text copied before SIGTERM reaches a
+clipboard manager that takes its time. A normal end closes the connection
+to the session manager; a process killed outright just loses it. Run by Debian's
 python3, which has python3-xlib."""
 import os
 import signal
@@ -13,10 +14,11 @@ import subprocess
 import sys
 import time
 
-from Xlib import display
+from Xlib import X, display
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from calculator_windows import open_about, open_error_box  # noqa: E402
+from calculator_windows import EDIT1, click_in, open_about, open_error_box  # noqa: E402
+from clipboard_manager import ClipboardManager  # noqa: E402
 from checks import Checks  # noqa: E402
 from session_manager import SessionManager  # noqa: E402
 from private_display import private_display  # noqa: E402
@@ -90,6 +92,29 @@ def signal_in_the_loop(checks, program, display_name, manager_program, number):
         conn.close()
     checks.check(run.process.returncode == SIGNALS[number],
                  f"{number.name} with the main window up ends normally with {run.process.returncode}")
+
+
+def clipboard_handed_over(checks, program, display_name, manager_program):
+    """Edit1's text, copied, then SIGTERM: the normal end hands the clipboard
+    to a clipboard manager that answers only 3 s later, past the 2 s the
+    loop has to end."""
+    clipboard = ClipboardManager(display_name, delay=3)
+    run = Run(program, display_name, manager_program)
+    conn = display.Display(display_name)
+    try:
+        click_in(conn, run.main_window(conn), EDIT1)
+        subprocess.run(["xdotool", "type", "--delay", "5", "12345"], check=True, timeout=DEADLINE)
+        subprocess.run(["xdotool", "key", "ctrl+a", "ctrl+c"], check=True, timeout=DEADLINE)
+        selection = conn.intern_atom("CLIPBOARD")
+        wait_for("the copy", lambda: conn.get_selection_owner(selection) != X.NONE)
+        run.process.send_signal(signal.SIGTERM)
+        run.end(0, "SIGTERM with a copied text")
+    finally:
+        run.close()
+        conn.close()
+        clipboard.close()
+    checks.check(clipboard.saved == "12345", "SIGTERM hands the copied text to a slow clipboard manager",
+                 clipboard.saved)
 
 
 def status_fields(pid):
@@ -166,6 +191,7 @@ def main():
             signal_in_the_loop(checks, program, display_name, manager_program, number)
             signal_at_start(checks, program, display_name, manager_program, number)
         ignored_signal_stays_ignored(checks, program, display_name, manager_program)
+        clipboard_handed_over(checks, program, display_name, manager_program)
     checks.summary()
 
 

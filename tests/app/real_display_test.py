@@ -5,9 +5,9 @@ ends with exit code 0 when closed as a window manager closes windows (a
 WM_DELETE_WINDOW message), by "Выход" in its context menu, and on SIGTERM.
 The error box's caption is the title formed from any file name; Qt's own
 command-line options change nothing; when it cannot start (no display
-named, the display gone, no Wayland plugin, too few descriptors) one line
-names the cause and it ends with 1. Run by Debian's python3, which has
-python3-xlib."""
+named, the display gone, no Wayland plugin, a limit on descriptors or
+memory too low, too few descriptors left free) one line names the cause
+and it ends with 1. Run by Debian's python3, which has python3-xlib."""
 import os
 import resource
 import shutil
@@ -170,19 +170,38 @@ def start_failures(checks, program, display_name, folder, sanitized):
          "no Qt platform plugin for Wayland is installed (WAYLAND_DISPLAY=wayland-9); the package qt6-wayland brings it"),
         ("Wayland asked for without Qt's Wayland plugin", without_wayland, {"QT_QPA_PLATFORM": "wayland", "DISPLAY": display_name}, None,
          "no Qt platform plugin for Wayland is installed (QT_QPA_PLATFORM=wayland); the package qt6-wayland brings it"),
-        # Qt cannot open its plugins' files.
-        ("six open files at most, on a working display", program, {"DISPLAY": display_name}, 6,
-         "the toolkit could not start: Too many open files"),
+        # Limits too low to start under are named before the toolkit starts.
+        ("9 open files at most, on a working display", program, {"DISPLAY": display_name}, {resource.RLIMIT_NOFILE: 9},
+         "only 6 of the 9 open files that the limit allows (ulimit -n) are free; the program needs 24 free to start"),
+        ("100,000 KiB of address space, on a working display", program, {"DISPLAY": display_name},
+         {resource.RLIMIT_AS: 100000 * 1024},
+         "the limit on address space (ulimit -v) is 100000 KiB; the program needs at least 262144 KiB to start"),
+        ("10,000 KiB of data, on a working display", program, {"DISPLAY": display_name},
+         {resource.RLIMIT_DATA: 10000 * 1024},
+         "the limit on data (ulimit -d) is 10000 KiB; the program needs at least 65536 KiB to start"),
+        # Enough allowed, but the starter holds all but a few.
+        ("32 open files allowed, 28 taken by the starter", program, {"DISPLAY": display_name},
+         {resource.RLIMIT_NOFILE: 32},
+         "only 4 of the 32 open files that the limit allows (ulimit -n) are free; the program needs 24 free to start"),
     ]
-    for name, started, settings, open_files, expected in cases:
-        if open_files and sanitized:
+    for name, started, settings, limits, expected in cases:
+        if limits and sanitized:
             # The sanitizers' run time reads the process's maps through a
-            # descriptor of its own and reports false faults without one.
+            # descriptor of its own and reserves terabytes of address space.
             print(f"skipped under the sanitizers: {name}")
             continue
-        limit = (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))) if open_files else None
-        result = subprocess.run([started], env=dict(base, **settings), preexec_fn=limit,
-                                stdin=subprocess.DEVNULL, capture_output=True, timeout=DEADLINE)
+
+        def set_limits(limits=limits):
+            for kind, value in (limits or {}).items():
+                resource.setrlimit(kind, (value, value))
+
+        held = [os.open(os.devnull, os.O_RDONLY) for _ in range(25)] if "taken by the starter" in name else []
+        try:
+            result = subprocess.run([started], env=dict(base, **settings), preexec_fn=set_limits, pass_fds=held,
+                                    stdin=subprocess.DEVNULL, capture_output=True, timeout=DEADLINE)
+        finally:
+            for descriptor in held:
+                os.close(descriptor)
         lines = result.stderr.decode(errors="replace").splitlines()
         checks.check(result.returncode == 1 and lines == [f"{os.path.basename(started)}: {expected}"],
                      f"{name}: exit code 1 and the line {expected!r}", f"exit code {result.returncode}, {lines!r}")

@@ -6,9 +6,11 @@ from Xlib import X
 
 from x11_session import click_at, find_window, wait_for
 
-# Inside the main window: the menu bar's Помощь, and Button1 below the menu
-# bar (its stored place is 16, 72, 75 x 25 in the client area).
+# Inside the main window: the menu bar's Помощь, and below the menu bar
+# Edit1 and Button1 (stored at 16, 24, 121 x 21 and 16, 72, 75 x 25 in the
+# client area).
 HELP_MENU = (75, 10)
+EDIT1 = (76, 60)
 BUTTON1 = (53, 108)
 
 

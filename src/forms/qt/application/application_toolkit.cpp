@@ -75,6 +75,7 @@ void TApplication::Toolkit::showMainWindow(FormWindow &window, int showCommand)
 void TApplication::Toolkit::runLoop()
 {
     QApplication::exec();
+    terminationSignals_.loopHasEnded();
 }
 
 void TApplication::Toolkit::endLoop()

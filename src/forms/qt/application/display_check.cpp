@@ -1,6 +1,7 @@
 #include "display_check.h"
 
 #include "start_failure_report.h"
+#include "start_limits.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -54,6 +55,10 @@ void holdOrReport(QtMsgType type, const QMessageLogContext &context, const QStri
 
 DisplayCheck::DisplayCheck()
 {
+    if (const std::string shortfall = startLimitShortfall(); !shortfall.empty()) {
+        std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, shortfall.c_str());
+        std::exit(1);
+    }
     user = DisplaySettings::current();
     qtsOwnHandler = qInstallMessageHandler(holdOrReport);
 }

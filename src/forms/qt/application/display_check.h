@@ -2,7 +2,8 @@
 
 namespace forms {
 
-// Watches the toolkit's start for the failures a user meets there: no
+// Watches the toolkit's start for the failures a user meets there: limits
+// too low to start under (checked first, see startLimitShortfall), no
 // display to open, its platform plugin missing, the system refusing what Qt
 // needs. Qt would print several lines about its plugins and abort with a
 // core dump; instead one line names the cause (see startFailureReport) and

@@ -12,16 +12,20 @@ namespace forms {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
-// How long SIGTERM and SIGHUP leave the normal end to finish before the
-// process ends directly: within the 3 s a shutdown grants, with room for a
-// slow machine.
+// How long SIGTERM and SIGHUP leave the loop to end before the process ends
+// directly, with room for a slow machine.
 constexpr unsigned kNormalEndSeconds = 2;
+// How long the rest of the normal end has once the loop has ended: its
+// longest step is handing the clipboard over to a clipboard manager, whose
+// answer Qt awaits for at most 5 s.
+constexpr unsigned kWindDownSeconds = 6;
 
 // The handler may only touch these: the pipe's two ends, the mark of an
-// interrupt and that of a scheduled direct end.
+// interrupt, that of a scheduled direct end and that of the loop's end.
 int notes[2] = {-1, -1};
 volatile std::sig_atomic_t interrupted = 0;
 volatile std::sig_atomic_t endScheduled = 0;
+volatile std::sig_atomic_t loopEnded = 0;
 
 struct sigaction starterActions[std::size(kSignals)];
 bool caught[std::size(kSignals)];
@@ -44,7 +48,7 @@ void noteSignal(int number)
     } else if (!endScheduled) {
         // The first such signal sets the time; later ones do not put it off.
         endScheduled = 1;
-        ::alarm(kNormalEndSeconds);
+        ::alarm(loopEnded ? kWindDownSeconds : kNormalEndSeconds);
     }
     const char byte = 1;
     // The write end does not block: a full pipe already holds enough notes.
@@ -95,6 +99,13 @@ TerminationSignals::~TerminationSignals()
         std::signal(SIGINT, SIG_DFL);
         std::raise(SIGINT);
     }
+}
+
+void TerminationSignals::loopHasEnded()
+{
+    loopEnded = 1;
+    if (endScheduled)
+        ::alarm(kWindDownSeconds);
 }
 
 void TerminationSignals::watch(QObject *context, std::function<void()> terminate)
