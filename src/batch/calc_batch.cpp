@@ -1,3 +1,6 @@
 #include "batch_run.h"
 
-int main() { return batch::run(1); }
+int main()
+{
+    return batch::run(1);
+}

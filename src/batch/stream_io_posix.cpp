@@ -32,7 +32,10 @@ bool waitedFor(int fd, int error, short events)
     return true;
 }
 
-std::string causeOf(int error) { return std::generic_category().message(error); }
+std::string causeOf(int error)
+{
+    return std::generic_category().message(error);
+}
 
 }  // namespace
 

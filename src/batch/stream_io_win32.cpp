@@ -86,8 +86,8 @@ std::string causeOf(DWORD error, std::span<const Cause> own)
 bool isDirectory(HANDLE handle)
 {
     FILE_STANDARD_INFO information;
-    return GetFileInformationByHandleEx(handle, FileStandardInfo, &information, sizeof information)
-        && information.Directory;
+    return GetFileInformationByHandleEx(handle, FileStandardInfo, &information, sizeof information) &&
+           information.Directory;
 }
 
 // The system's handle of `fd`. A closed stream has none: its null handle is
@@ -98,7 +98,10 @@ HANDLE handleOf(int fd)
     return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
-DWORD transferSize(std::size_t size) { return static_cast<DWORD>(std::min(size, kLargestTransfer)); }
+DWORD transferSize(std::size_t size)
+{
+    return static_cast<DWORD>(std::min(size, kLargestTransfer));
+}
 
 }  // namespace
 
