@@ -479,4 +479,59 @@ TEST_F(ErrorBoxTest, CopiesWhatTheMouseSelected)
     EXPECT_EQ(forms::toUtf8(copied), forms::toUtf8(message.substr(0, std::size_t(starts[2]))));
 }
 
+// A press of the left button at `from`, a drag to `to` and the release, in
+// the client area of `window`, as the mouse gives them (SendInput): the
+// system's own handling of a click, the activation included, comes with it.
+void dragTheMouse(HWND window, POINT from, POINT to)
+{
+    ClientToScreen(window, &from);
+    ClientToScreen(window, &to);
+    const auto at = [](POINT point, DWORD button) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | button;
+        return input;
+    };
+    INPUT inputs[] = {at(from, 0), at(from, MOUSEEVENTF_LEFTDOWN), at(to, 0), at(to, MOUSEEVENTF_LEFTUP)};
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
+// After the mouse has selected part of the message, OK still has the focus:
+// Enter and Space press it, and Ctrl+C copies the selection.
+TEST_F(ErrorBoxTest, EnterAndSpacePressOkAfterTheMouseSelected)
+{
+    const std::wstring message = messageOf(operandOf(15000, false));
+    for (WPARAM key : {WPARAM(VK_RETURN), WPARAM(VK_SPACE)}) {
+        SCOPED_TRACE(key);
+        std::vector<std::ptrdiff_t> starts;
+        const std::vector<Step> steps = {
+            [&starts](HWND box) {
+                HWND text = textOf(box);
+                const TextView view = viewOf(text);
+                starts = view.starts;
+                // From the start of the first line to the end of the second.
+                dragTheMouse(text, {1, view.lineHeight / 2}, {view.width - 1, view.lineHeight * 3 / 2});
+                return true;
+            },
+            [](HWND box) {
+                EXPECT_EQ(GetFocus(), GetDlgItem(box, IDOK));
+                emptyClipboard();
+                pressKey('C', true);
+                return true;
+            },
+            closeWith(key),
+        };
+        EXPECT_TRUE(showAndRun(operandOf(15000, false), steps));
+        ASSERT_GT(starts.size(), 2U);
+        // The drag reached the second line and no further.
+        const std::wstring copied = clipboardText();
+        EXPECT_TRUE(copied.size() > std::size_t(starts[1]) && copied.size() <= std::size_t(starts[2]) &&
+                    message.compare(0, copied.size(), copied) == 0)
+            << "copied " << copied.size() << " characters; the second line ends at " << starts[2];
+    }
+}
+
+
 }  // namespace

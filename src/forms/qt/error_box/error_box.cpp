@@ -80,7 +80,7 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
     buttons->setCenterButtons(true);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setIcon(QIcon());
-    ok->setDefault(true);  // Enter closes the box also after a click in the text
+    ok->setDefault(true);  // Enter presses it, as in a message box
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *row = new QHBoxLayout;
