@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -533,5 +534,39 @@ TEST_F(ErrorBoxTest, EnterAndSpacePressOkAfterTheMouseSelected)
     }
 }
 
+
+// The user interface language's name, as "ru-RU".
+std::string userInterfaceLanguage()
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0);
+    return forms::toUtf8(name);
+}
+
+// The program's own box says OK in the word of the system's box, which
+// under Wine is the user interface language's: ОК, in Cyrillic letters, in
+// Russian, and OK otherwise. A run for one language names it in
+// VYCHISLON_EXPECTED_UI_LANGUAGE.
+TEST_F(ErrorBoxTest, OkSaysTheWordOfTheSystemsBox)
+{
+    const std::string language = userInterfaceLanguage();
+    if (const char *expected = std::getenv("VYCHISLON_EXPECTED_UI_LANGUAGE")) {
+        ASSERT_EQ(language, expected) << "the run's locale";
+    }
+    const auto readOk = [](std::wstring &word, bool own) -> Step {
+        return [&word, own](HWND box) {
+            EXPECT_EQ(isOwnBox(box), own);
+            word = forms::windowText(GetDlgItem(box, IDOK));
+            pressKey(VK_RETURN);
+            return true;
+        };
+    };
+    std::wstring systemWord;
+    std::wstring ownWord;
+    EXPECT_TRUE(showAndRun(operandOf(1, false), {readOk(systemWord, false)}));
+    EXPECT_TRUE(showAndRun(operandOf(100000, false), {readOk(ownWord, true)}));
+    EXPECT_EQ(forms::toUtf8(ownWord), forms::toUtf8(systemWord));
+    EXPECT_EQ(forms::toUtf8(ownWord), language.rfind("ru-", 0) == 0 ? "\u041E\u041A" : "OK") << language;
+}
 
 }  // namespace
