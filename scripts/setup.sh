@@ -57,6 +57,8 @@ windows_packages=(
     g++-mingw-w64-x86-64-posix googletest wine wine64
     # the installer for Windows users, and the listing of their ZIP in its test
     nsis unzip
+    # the Russian locale that the error box's test gives Wine's user interface
+    locales
 )
 packages=("${build_packages[@]}")
 [ $# -gt 0 ] || set -- test

@@ -7,21 +7,16 @@
 #include <QtTest>
 
 #include <QAccessible>
-#include <QProcess>
 
 #include "calculator_fixture.h"
 #include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
+#include "xdotool.h"
 
 namespace {
 
-bool runXdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
+using testing_support::runXdotool;
 
 // The place near the right end of a control's rectangle, on the screen;
 // outside the area the style and the accessibility tree give it.

@@ -179,6 +179,11 @@ def inside_session(program):
         check(box.name == title, f"the error box is captioned {box.name!r}")
         message = find(box, pyatspi.ROLE_LABEL, "Floating point division by zero.")
         check(message is not None, "the error box says 'Floating point division by zero.'")
+        # A screen reader says the alert's name, its description and the
+        # names inside it: the message must be among them once.
+        told = [box.name, box.description] + [node.name for node in pyatspi.findAllDescendants(box, lambda node: True)]
+        check(sum("Floating point division by zero." in said for said in told) == 1,
+              f"the error box gives its message once: {told!r}")
         press(find(box, pyatspi.ROLE_PUSH_BUTTON))
         wait_for("the error box to close", lambda: not box.getState().contains(pyatspi.STATE_SHOWING)
                  or box not in list(application()))

@@ -304,12 +304,12 @@ void TestErrorBox::keysScrollTheMessage()
     QCOMPARE(QApplication::focusWidget(), ok);
     QVERIFY(box.isVisible());
 
-    // The same keys once the text has the focus, after a click in it.
+    // The same keys after a click in the text, which leaves the focus on OK.
     QTest::mouseClick(box.message()->viewport(), Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), box.message());
-    pressKey(box.message(), "Ctrl+Home");
+    QCOMPARE(QApplication::focusWidget(), ok);
+    pressKey(ok, "Ctrl+Home");
     for (const QString &key : keys.split(u' '))
-        pressKey(box.message(), key);
+        pressKey(ok, key);
     QCOMPARE(lines->value(), expected);
     box.close();
 }

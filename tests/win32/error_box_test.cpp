@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -477,6 +478,95 @@ TEST_F(ErrorBoxTest, CopiesWhatTheMouseSelected)
     EXPECT_TRUE(showAndRun(operandOf(15000, false), steps));
     ASSERT_GT(starts.size(), 2U);
     EXPECT_EQ(forms::toUtf8(copied), forms::toUtf8(message.substr(0, std::size_t(starts[2]))));
+}
+
+// A press of the left button at `from`, a drag to `to` and the release, in
+// the client area of `window`, as the mouse gives them (SendInput): the
+// system's own handling of a click, the activation included, comes with it.
+void dragTheMouse(HWND window, POINT from, POINT to)
+{
+    ClientToScreen(window, &from);
+    ClientToScreen(window, &to);
+    const auto at = [](POINT point, DWORD button) {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_MOVE | button;
+        return input;
+    };
+    INPUT inputs[] = {at(from, 0), at(from, MOUSEEVENTF_LEFTDOWN), at(to, 0), at(to, MOUSEEVENTF_LEFTUP)};
+    SendInput(4, inputs, sizeof(INPUT));
+}
+
+// After the mouse has selected part of the message, OK still has the focus:
+// Enter and Space press it, and Ctrl+C copies the selection.
+TEST_F(ErrorBoxTest, EnterAndSpacePressOkAfterTheMouseSelected)
+{
+    const std::wstring message = messageOf(operandOf(15000, false));
+    for (WPARAM key : {WPARAM(VK_RETURN), WPARAM(VK_SPACE)}) {
+        SCOPED_TRACE(key);
+        std::vector<std::ptrdiff_t> starts;
+        const std::vector<Step> steps = {
+            [&starts](HWND box) {
+                HWND text = textOf(box);
+                const TextView view = viewOf(text);
+                starts = view.starts;
+                // From the start of the first line to the end of the second.
+                dragTheMouse(text, {1, view.lineHeight / 2}, {view.width - 1, view.lineHeight * 3 / 2});
+                return true;
+            },
+            [](HWND box) {
+                EXPECT_EQ(GetFocus(), GetDlgItem(box, IDOK));
+                emptyClipboard();
+                pressKey('C', true);
+                return true;
+            },
+            closeWith(key),
+        };
+        EXPECT_TRUE(showAndRun(operandOf(15000, false), steps));
+        ASSERT_GT(starts.size(), 2U);
+        // The drag reached the second line and no further.
+        const std::wstring copied = clipboardText();
+        EXPECT_TRUE(copied.size() > std::size_t(starts[1]) && copied.size() <= std::size_t(starts[2]) &&
+                    message.compare(0, copied.size(), copied) == 0)
+            << "copied " << copied.size() << " characters; the second line ends at " << starts[2];
+    }
+}
+
+
+// The user interface language's name, as "ru-RU".
+std::string userInterfaceLanguage()
+{
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0);
+    return forms::toUtf8(name);
+}
+
+// The program's own box says OK in the word of the system's box, which
+// under Wine is the user interface language's: ОК, in Cyrillic letters, in
+// Russian, and OK otherwise. A run for one language names it in
+// VYCHISLON_EXPECTED_UI_LANGUAGE.
+TEST_F(ErrorBoxTest, OkSaysTheWordOfTheSystemsBox)
+{
+    const std::string language = userInterfaceLanguage();
+    if (const char *expected = std::getenv("VYCHISLON_EXPECTED_UI_LANGUAGE")) {
+        ASSERT_EQ(language, expected) << "the run's locale";
+    }
+    const auto readOk = [](std::wstring &word, bool own) -> Step {
+        return [&word, own](HWND box) {
+            EXPECT_EQ(isOwnBox(box), own);
+            word = forms::windowText(GetDlgItem(box, IDOK));
+            pressKey(VK_RETURN);
+            return true;
+        };
+    };
+    std::wstring systemWord;
+    std::wstring ownWord;
+    EXPECT_TRUE(showAndRun(operandOf(1, false), {readOk(systemWord, false)}));
+    EXPECT_TRUE(showAndRun(operandOf(100000, false), {readOk(ownWord, true)}));
+    EXPECT_EQ(forms::toUtf8(ownWord), forms::toUtf8(systemWord));
+    EXPECT_EQ(forms::toUtf8(ownWord), language.rfind("ru-", 0) == 0 ? "\u041E\u041A" : "OK") << language;
 }
 
 }  // namespace

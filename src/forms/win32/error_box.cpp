@@ -4,6 +4,7 @@
 
 #include "gdi_owners.h"
 #include "message_text.h"
+#include "system_library.h"
 #include "window_procedure.h"
 #include "window_font.h"
 
@@ -88,6 +89,20 @@ LRESULT CALLBACK okButtonProcedure(HWND button, UINT message, WPARAM wParam, LPA
     });
 }
 
+// The system's box's own word for OK, which user32 tells by the button's
+// number less one; not every user32 exports the function (Wine's does not),
+// so it is looked up, never imported. Without it, the word of the user
+// interface's language: in Russian ОК, in Cyrillic letters.
+std::wstring okButtonText()
+{
+    using GetStringFunction = LPCWSTR WINAPI(UINT button);
+    static GetStringFunction *const systemText =
+        systemLibraryFunction<GetStringFunction>(L"user32.dll", "MB_GetString");
+    if (const wchar_t *text = systemText ? systemText(IDOK - 1) : nullptr)
+        return text;
+    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_RUSSIAN ? L"\u041E\u041A" : L"OK";
+}
+
 void layOut(HWND box, const BoxContent &content)
 {
     const RECT &work = content.workArea;
@@ -122,7 +137,7 @@ void layOut(HWND box, const BoxContent &content)
                       content.font, *content.text, std::move(lines));
     const int clientWidth = textLeft + textWidth + scrollBarWidth + margin;
     const int buttonTop = margin * 2 + std::max(shownHeight, iconSize);
-    HWND ok = child(L"BUTTON", L"OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
+    HWND ok = child(L"BUTTON", okButtonText().c_str(), BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK,
                     (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight);
     SetWindowLongPtrW(ok, GWLP_USERDATA,
                       SetWindowLongPtrW(ok, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(okButtonProcedure)));

@@ -49,10 +49,6 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     return nullptr;
 }
 
-// A screen reader announces the alert with its description: the message's
-// beginning is enough for that; the label holds the whole of it.
-constexpr qsizetype kAnnouncedLength = 1000;
-
 }  // namespace
 
 ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
@@ -67,8 +63,9 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
+    // A screen reader reads the alert's name and then the labels inside it:
+    // the message is the label's alone, so that it is heard once.
     setAccessibleName(caption);
-    setAccessibleDescription(text.left(kAnnouncedLength));
     message_->setObjectName("message");
 
     auto *icon = new QLabel;
@@ -80,7 +77,7 @@ ErrorBox::ErrorBox(const QString &caption, const QString &text, QWidget *owner)
     buttons->setCenterButtons(true);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
     ok->setIcon(QIcon());
-    ok->setDefault(true);  // Enter closes the box also after a click in the text
+    ok->setDefault(true);  // Enter presses it, as in a message box
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *row = new QHBoxLayout;

@@ -10,11 +10,12 @@ class MessageView;
 // It never grows past the available area of the screen it is shown on (the
 // screen of its owner): the text breaks at blanks, and inside a word where
 // it must, at a readable width; lines beyond the screen's height scroll. The
-// whole message is always there, selectable with the mouse; Ctrl+A selects
-// it all and Ctrl+C copies the selection, or the whole message when nothing
-// is selected, wherever the focus is in the box. A message of
-// megabytes comes up as fast as a short one. Screen readers meet the box as
-// an alert and its text as a label.
+// whole message is always there, selectable with the mouse, which leaves
+// the focus on OK: Enter and Space press it after any selection, Ctrl+A
+// selects the whole message and Ctrl+C copies the selection, or the whole
+// message when nothing is selected. A message of megabytes comes up as fast
+// as a short one. Screen readers meet the box as an alert and its text as a
+// label.
 class ErrorBox : public QDialog {
     Q_OBJECT
 public:

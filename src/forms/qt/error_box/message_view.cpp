@@ -42,7 +42,9 @@ MessageView::MessageView(const QString &text, QWidget *parent) : QAbstractScroll
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     viewport()->setBackgroundRole(QPalette::Window);
     viewport()->setCursor(Qt::IBeamCursor);
-    setFocusPolicy(Qt::ClickFocus);
+    // As a message box's label: a click selects and leaves the focus on the
+    // box's button, so Enter and Space still press it.
+    setFocusPolicy(Qt::NoFocus);
     // One line until breakLines says where the lines end: breaking is the
     // one pass over the text, made once the width is known.
     lines_.starts.push_back(0);
@@ -175,12 +177,6 @@ bool MessageView::scrollByKey(const QKeyEvent *event)
         return false;
     verticalScrollBar()->triggerAction(action);
     return true;
-}
-
-void MessageView::keyPressEvent(QKeyEvent *event)
-{
-    if (!scrollByKey(event))
-        QAbstractScrollArea::keyPressEvent(event);
 }
 
 QString MessageView::selectedText() const

@@ -9,8 +9,8 @@ namespace forms {
 // Shows a message of any length as lines broken once, up front, and lays out
 // only the lines in sight when it paints, so a message of megabytes costs
 // one pass over its text. It reads like a label (no frame, the window's
-// colours); the mouse selects, and a copy is the message as it stands, the
-// breaks being only on the screen.
+// colours) and, like a label, never takes the focus; the mouse selects, and
+// a copy is the message as it stands, the breaks being only on the screen.
 class MessageView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -31,8 +31,8 @@ public:
     void copy() const;
 
     // Up, Down, PageUp, PageDown, Ctrl+Home and Ctrl+End scroll the lines,
-    // whether the view or another part of its window has the focus; false
-    // for any other key.
+    // as the window that has the focus hands them here; false for any other
+    // key.
     bool scrollByKey(const QKeyEvent *event);
 
 protected:
@@ -41,7 +41,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QString shownLine(qsizetype line) const;
