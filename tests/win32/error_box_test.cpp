@@ -534,7 +534,6 @@ TEST_F(ErrorBoxTest, EnterAndSpacePressOkAfterTheMouseSelected)
     }
 }
 
-
 // The user interface language's name, as "ru-RU".
 std::string userInterfaceLanguage()
 {
