@@ -7,6 +7,9 @@
 #ifdef VYCHISLON_EXACT_REFERENCE
 #include "exact_calculation.h"
 #endif
+#ifdef VYCHISLON_NUMBER_PATHS
+#include "number_paths_comparison.h"
+#endif
 
 namespace {
 
@@ -57,6 +60,9 @@ protected:
             // is no GMP, as for Windows, only the core is checked.)
             EXPECT_EQ(reference::calculate(c.first, c.second, c.operation, calc::decimalSeparator()), expectation(c))
                 << "the exact reference";
+#endif
+#ifdef VYCHISLON_NUMBER_PATHS
+            EXPECT_EQ(paths::compareCalculation(c.first, c.second, c.operation), "");
 #endif
         }
     }

@@ -10,6 +10,9 @@
 
 #include "calculation.h"
 #include "exact_calculation.h"
+#ifdef VYCHISLON_NUMBER_PATHS
+#include "number_paths_comparison.h"
+#endif
 
 namespace {
 
@@ -41,6 +44,9 @@ protected:
             const std::optional<reference::OperandParts> parts = reference::scanOperand(c.text, ".");
             const std::optional<reference::Exact> expected = parts ? reference::readValue(*parts) : std::nullopt;
             ASSERT_EQ(expected.has_value(), c.expect == Expect::Accepted) << "the exact reference";
+#ifdef VYCHISLON_NUMBER_PATHS
+            EXPECT_EQ(paths::compareReading(c.text), "");
+#endif
             calc::Number value;
             try {
                 value = calc::ReadNumber(c.text);

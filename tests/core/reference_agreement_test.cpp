@@ -7,6 +7,9 @@
 #include "calculation.h"
 #include "exact_reference.h"
 #include "number_neighbours.h"
+#ifdef VYCHISLON_NUMBER_PATHS
+#include "number_paths_comparison.h"
+#endif
 
 namespace {
 
@@ -91,6 +94,10 @@ TEST_F(ReferenceAgreement, ReadingApplyingAndPrinting)
         SCOPED_TRACE(textA + " / " + textB);
         const auto expectedA = reference::readValue(partsA), expectedB = reference::readValue(partsB);
         const CoreRead a = coreRead(textA), b = coreRead(textB);
+        const auto operation = static_cast<calc::Operation>(random() % 4);
+#ifdef VYCHISLON_NUMBER_PATHS
+        ASSERT_EQ(paths::compareCalculation(textA, textB, operation), "");
+#endif
         ASSERT_EQ(a.accepted, expectedA.has_value());
         ASSERT_EQ(b.accepted, expectedB.has_value());
         if (!a.accepted || !b.accepted)
@@ -100,7 +107,6 @@ TEST_F(ReferenceAgreement, ReadingApplyingAndPrinting)
         ASSERT_EQ(a.value.bits().negative(), expectedA->value < 0 || expectedA->negativeZero);
         ASSERT_EQ(calc::NumberText(a.value), reference::numberText(*expectedA, "."));
 
-        const auto operation = static_cast<calc::Operation>(random() % 4);
         const reference::Outcome expected = reference::apply(*expectedA, *expectedB, operation);
         try {
             const calc::Number result = calc::ApplyOperation(a.value, b.value, operation);
