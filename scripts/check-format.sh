@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Shows and fails on the C++ lines changed since the layout rules were set
-# (the commit that last changed .clang-format) that .clang-format would lay
-# out otherwise. Lines nobody changed are left as they are.
+# (the commit that added .clang-format) that .clang-format would lay out
+# otherwise. Lines nobody changed are left as they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-base=$(git log -n 1 --format=%H -- .clang-format)
+base=$(git log --diff-filter=A -n 1 --format=%H -- .clang-format)
 if [ -z "$base" ]; then
     echo "check-format: .clang-format is not committed yet; nothing to compare with" >&2
     exit 1

@@ -23,6 +23,9 @@ template PortableNumber applyOperationTo(PortableNumber, PortableNumber, Operati
 template X87Number applyOperationTo(X87Number, X87Number, Operation);
 #endif
 
-Number ApplyOperation(Number a, Number b, Operation operation) { return applyOperationTo(a, b, operation); }
+Number ApplyOperation(Number a, Number b, Operation operation)
+{
+    return applyOperationTo(a, b, operation);
+}
 
 }  // namespace calc

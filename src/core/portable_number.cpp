@@ -11,7 +11,10 @@ using u128 = unsigned __int128;
 using portable::kLeadingBit;
 constexpr std::uint16_t kInfinityExponent = kExponentMask;
 
-constexpr NumberBits signedZero(bool negative) { return {0, negative ? kSignBit : std::uint16_t{0}}; }
+constexpr NumberBits signedZero(bool negative)
+{
+    return {0, negative ? kSignBit : std::uint16_t{0}};
+}
 
 constexpr NumberBits signedInfinity(bool negative)
 {
@@ -21,8 +24,14 @@ constexpr NumberBits signedInfinity(bool negative)
 // The x87's default result of an invalid operation, its "indefinite".
 constexpr NumberBits kIndefinite{kLeadingBit | (kLeadingBit >> 1), kSignBit | kInfinityExponent};
 
-bool isZero(NumberBits bits) { return bits.biasedExponent() == 0 && bits.significand == 0; }
-bool isInfinite(NumberBits bits) { return bits.biasedExponent() == kInfinityExponent; }
+bool isZero(NumberBits bits)
+{
+    return bits.biasedExponent() == 0 && bits.significand == 0;
+}
+bool isInfinite(NumberBits bits)
+{
+    return bits.biasedExponent() == kInfinityExponent;
+}
 
 // A finite non-zero Number as significand * 2^(exponent - 63), its
 // significand shifted until the leading bit is set, subnormals included.
@@ -40,7 +49,10 @@ Unpacked unpack(NumberBits bits)
     return {bits.negative(), kMinNormalExponent - shift, bits.significand << shift};
 }
 
-Outcome<PortableNumber> exact(NumberBits bits) { return {PortableNumber::fromBits(bits), 0}; }
+Outcome<PortableNumber> exact(NumberBits bits)
+{
+    return {PortableNumber::fromBits(bits), 0};
+}
 Outcome<PortableNumber> failed(NumberBits bits, std::uint16_t failure)
 {
     return {PortableNumber::fromBits(bits), failure};

@@ -19,8 +19,8 @@ inline constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
 // chain of operations and would be mispredicted half the time.
 inline bool roundToNearestEven(std::uint64_t &kept, std::uint64_t rest)
 {
-    const std::uint64_t up = static_cast<std::uint64_t>(rest > kLeadingBit) |
-                             (static_cast<std::uint64_t>(rest == kLeadingBit) & kept & 1);
+    const std::uint64_t up =
+        static_cast<std::uint64_t>(rest > kLeadingBit) | (static_cast<std::uint64_t>(rest == kLeadingBit) & kept & 1);
     kept += up;
     const bool carried = (kept == 0) & (up != 0);
     if (carried)
@@ -86,10 +86,7 @@ public:
         const bool negative = a.bits_.negative() != b.bits_.negative();
         return fromBits({kept, static_cast<std::uint16_t>((negative ? kSignBit : 0) | exponent)});
     }
-    friend PortableNumber operator/(PortableNumber a, PortableNumber b)
-    {
-        return apply(a, b, Operation::Divide).value;
-    }
+    friend PortableNumber operator/(PortableNumber a, PortableNumber b) { return apply(a, b, Operation::Divide).value; }
 
     friend std::partial_ordering operator<=>(PortableNumber a, PortableNumber b);
     friend bool operator==(PortableNumber a, PortableNumber b) { return (a <=> b) == 0; }

@@ -170,6 +170,9 @@ template PortableNumber readNumberAs(std::string_view);
 template X87Number readNumberAs(std::string_view);
 #endif
 
-Number ReadNumber(std::string_view text) { return readNumberAs<Number>(text); }
+Number ReadNumber(std::string_view text)
+{
+    return readNumberAs<Number>(text);
+}
 
 }  // namespace calc

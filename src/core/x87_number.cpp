@@ -17,16 +17,13 @@ struct Raw {
     std::uint16_t status;
 };
 
-#define CALC_X87_OPERATION(name, instruction)          \
-    Raw name(long double a, long double b)             \
-    {                                                  \
-        long double result;                            \
-        std::uint16_t status;                          \
-        asm volatile(instruction "\n\tfnstsw %1"        \
-                     : "=t"(result), "=a"(status)      \
-                     : "0"(b), "u"(a)                  \
-                     : "st(1)");                       \
-        return {result, status};                       \
+#define CALC_X87_OPERATION(name, instruction)                                                              \
+    Raw name(long double a, long double b)                                                                 \
+    {                                                                                                      \
+        long double result;                                                                                \
+        std::uint16_t status;                                                                              \
+        asm volatile(instruction "\n\tfnstsw %1" : "=t"(result), "=a"(status) : "0"(b), "u"(a) : "st(1)"); \
+        return {result, status};                                                                           \
     }
 
 // GNU as spells the Intel "fsubp"/"fdivp" (st(1) OP st(0)) as fsubrp/fdivrp.

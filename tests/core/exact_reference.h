@@ -57,6 +57,9 @@ std::string numberText(const Exact &value, const std::string &separator);
 
 // The exact value of a finite Number, from its bits.
 mpq_class exactValueOf(calc::NumberBits bits);
-inline mpq_class exactValueOf(calc::Number value) { return exactValueOf(value.bits()); }
+inline mpq_class exactValueOf(calc::Number value)
+{
+    return exactValueOf(value.bits());
+}
 
 }  // namespace reference

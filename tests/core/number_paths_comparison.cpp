@@ -106,9 +106,9 @@ NumberBits RandomOperands::operand(int exponent)
 {
     std::uint64_t significand = random_();
     switch (random_() % 4) {
-    case 0: significand &= random_() & random_(); break;           // mostly zeros
-    case 1: significand |= random_() | random_(); break;           // mostly ones
-    case 2: significand <<= random_() % 64; break;                 // a run of low zeros
+    case 0: significand &= random_() & random_(); break;  // mostly zeros
+    case 1: significand |= random_() | random_(); break;  // mostly ones
+    case 2: significand <<= random_() % 64; break;  // a run of low zeros
     default: break;
     }
     const bool negative = random_() % 2 != 0;

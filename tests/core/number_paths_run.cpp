@@ -48,7 +48,9 @@ int calculations()
     const struct {
         const char *name;
         Operation operation;
-    } named[] = {{"add", Operation::Add}, {"sub", Operation::Subtract}, {"mul", Operation::Multiply},
+    } named[] = {{"add", Operation::Add},
+                 {"sub", Operation::Subtract},
+                 {"mul", Operation::Multiply},
                  {"div", Operation::Divide}};
     batch::BlockWriter unused(STDOUT_FILENO);
     batch::LineReader input(STDIN_FILENO, unused);

@@ -104,8 +104,8 @@ TEST_F(NumberPaths, ResultsThatOverflowByOneUnit)
         NumberBits a, b;
         Operation operation;
     } cases[] = {
-        {kLargest, halfUnit, Operation::Add},                      // a tie to even: up, past the range
-        {kLargest, towardsZero(halfUnit), Operation::Add},         // stays
+        {kLargest, halfUnit, Operation::Add},  // a tie to even: up, past the range
+        {kLargest, towardsZero(halfUnit), Operation::Add},  // stays
         {kLargest, normal(kLeadingBit, calc::kMaxExponent - 63), Operation::Add},
         {kLargest, awayFromZero(one), Operation::Multiply},
         {kLargest, one, Operation::Multiply},
