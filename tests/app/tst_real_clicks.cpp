@@ -7,33 +7,23 @@
 #include <QtTest>
 
 #include <QAccessible>
-#include <QProcess>
 
 #include "calculator_fixture.h"
 #include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
+#include "xtest_input.h"
 
 namespace {
 
-bool runXdotool(const QStringList &arguments)
-{
-    QProcess tool;
-    tool.start(QStringLiteral("xdotool"), arguments);
-    return tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-}
+using testing_support::realClick;
+using testing_support::runXdotool;
 
 // The place near the right end of a control's rectangle, on the screen;
 // outside the area the style and the accessibility tree give it.
 QPoint nearRightEnd(QWidget *control)
 {
     return control->mapToGlobal(QPoint(control->width() - 3, control->height() / 2));
-}
-
-bool realClick(const QPoint &place, int button)
-{
-    return runXdotool({"mousemove", QString::number(place.x()), QString::number(place.y()), "click",
-                       QString::number(button)});
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ private:
     void applySystemColours();
     void colourControl(QWidget *control) const;
     void updateClientExtent();
+    void bringIntoView(QWidget *control);
     void fitOuterSize();
 
     void addComponent(const char *name, std::unique_ptr<TObject> component);
