@@ -25,7 +25,7 @@
 namespace forms {
 
 FormWindow::FormWindow(const FormDescription &description)
-    : description_(description), clientArea_(new QWidget)
+    : description_(description), clientArea_(new QWidget), reportedSize_(this)
 {
     setWindowTitle(QString::fromUtf8(description.caption));
 
@@ -219,6 +219,8 @@ bool FormWindow::event(QEvent *event)
 
 // The stored size is the outer one. A window manager's frame is known only
 // once the window is mapped, so the client size is shrunk by it then, once.
+// The window manager may refuse it and keep a size of its own, which
+// reportedSize_ then gives the widget.
 void FormWindow::fitOuterSize()
 {
     if (outerSizeFitted_ || !isVisible())
