@@ -26,16 +26,25 @@ function(vychislon_gtest name)
     endif()
 endfunction()
 
-# vychislon_qtest(NAME SOURCES ... LIBRARIES ... [REAL_DISPLAY]): one Qt Test
-# executable, run on Qt's offscreen platform, or with REAL_DISPLAY on a
-# private X server of its own, for what only real input through XTest shows.
+# vychislon_qtest(NAME SOURCES ... LIBRARIES ... [REAL_DISPLAY] [WINDOW_MANAGERS ...]):
+# one Qt Test executable, run on Qt's offscreen platform, or with REAL_DISPLAY on a
+# private X server of its own, for what only real input through XTest shows;
+# with WINDOW_MANAGERS on such a server once under each window manager named
+# (openbox, i3), as the test NAME_MANAGER.
 function(vychislon_qtest name)
-    cmake_parse_arguments(ARG "REAL_DISPLAY" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    cmake_parse_arguments(ARG "REAL_DISPLAY" "" "SOURCES;LIBRARIES;ENVIRONMENT;WINDOW_MANAGERS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-    if(ARG_REAL_DISPLAY)
+    if(ARG_WINDOW_MANAGERS)
+        foreach(manager ${ARG_WINDOW_MANAGERS})
+            add_test(NAME ${name}_${manager} COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/run_on_display.py
+                     --window-manager ${manager} $<TARGET_FILE:${name}>)
+            set_tests_properties(${name}_${manager} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;${ARG_ENVIRONMENT}"
+                                 TIMEOUT 120)
+        endforeach()
+    elseif(ARG_REAL_DISPLAY)
         add_test(NAME ${name} COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/run_on_display.py
                  $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=xcb;${ARG_ENVIRONMENT}" TIMEOUT 120)

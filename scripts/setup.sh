@@ -15,8 +15,8 @@ build_packages=(
     g++ cmake ninja-build pkg-config python3 dpkg-dev
 )
 run_packages=(
-    # the calculator's toolkit
-    qt6-base-dev libgl-dev libfontconfig-dev
+    # the calculator's toolkit (libxcb1-dev: the X events it reads beside Qt)
+    qt6-base-dev libgl-dev libfontconfig-dev libxcb1-dev
     # its platform plugin for a Wayland desktop without XWayland
     qt6-wayland
     # the fonts it draws with
@@ -35,8 +35,9 @@ test_packages=(
     # tests, benchmarks, fuzzing and sanitizers
     libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
     clang libclang-rt-14-dev llvm-14 locales
-    # a small window manager, for the keyboard tests that need Alt+F4 and focus
-    openbox
+    # a small window manager, for the keyboard tests that need Alt+F4 and focus;
+    # a tiling one, which gives the window a size of its own
+    openbox i3-wm
     # the test session manager that ends the session of the real program
     libsm-dev libice-dev
     # the end-to-end test through the accessibility tree

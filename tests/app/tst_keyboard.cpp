@@ -94,8 +94,8 @@ private slots:
     void altWithAKeyTypesNothing();
     void contextMenuKeyOnAScrolledClientArea_data();
     void contextMenuKeyOnAScrolledClientArea();
-    void theControlTheUserFocusesComesIntoView_data();
-    void theControlTheUserFocusesComesIntoView();
+    void theControlTheKeyboardFocusesComesIntoView_data();
+    void theControlTheKeyboardFocusesComesIntoView();
 
 private:
     testing_support::CalculatorFixture windows;
@@ -354,7 +354,7 @@ void TestKeyboard::contextMenuKeyOnAScrolledClientArea()
     Form1->PopupMenu1->peer()->hide();
 }
 
-void TestKeyboard::theControlTheUserFocusesComesIntoView_data()
+void TestKeyboard::theControlTheKeyboardFocusesComesIntoView_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<int>("key");  // 0: a click on the control reached, near its left edge
@@ -366,8 +366,9 @@ void TestKeyboard::theControlTheUserFocusesComesIntoView_data()
 }
 
 // In a window too small for its controls, but large enough for any one of
-// them, the control that the user gives the focus comes wholly into view.
-void TestKeyboard::theControlTheUserFocusesComesIntoView()
+// them, the control that the keyboard gives the focus comes wholly into view;
+// a click leaves the view where it was, under the pointer.
+void TestKeyboard::theControlTheKeyboardFocusesComesIntoView()
 {
     QFETCH(QString, from);
     QFETCH(int, key);
@@ -379,14 +380,18 @@ void TestKeyboard::theControlTheUserFocusesComesIntoView()
     scrollArea->horizontalScrollBar()->setValue(0);
     scrollArea->verticalScrollBar()->setValue(0);
     QWidget *reached = control(to);
+    const auto shown = [&] { return QRect(reached->mapTo(scrollArea->viewport(), QPoint(0, 0)), reached->size()); };
+    QVERIFY(!scrollArea->viewport()->rect().contains(shown()));
     if (key == 0)
         QTest::mouseClick(reached, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     else
         QTest::keyClick(control(from), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget(), reached);
-    const QRect shown(reached->mapTo(scrollArea->viewport(), QPoint(0, 0)), reached->size());
-    QVERIFY2(scrollArea->viewport()->rect().contains(shown),
-             qPrintable(QStringLiteral("%1 at %2,%3").arg(to).arg(shown.x()).arg(shown.y())));
+    const bool scrolled = scrollArea->horizontalScrollBar()->value() != 0 || scrollArea->verticalScrollBar()->value() != 0;
+    QCOMPARE(scrolled, key != 0);
+    if (key != 0)
+        QVERIFY2(scrollArea->viewport()->rect().contains(shown()),
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(to).arg(shown().x()).arg(shown().y())));
 }
 
 CALCULATOR_TEST_MAIN(TestKeyboard)

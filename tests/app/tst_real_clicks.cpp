@@ -12,10 +12,11 @@
 #include "layer_peers.h"
 #include "unit1.h"
 #include "unit2.h"
-#include "xdotool.h"
+#include "xtest_input.h"
 
 namespace {
 
+using testing_support::realClick;
 using testing_support::runXdotool;
 
 // The place near the right end of a control's rectangle, on the screen;
@@ -23,12 +24,6 @@ using testing_support::runXdotool;
 QPoint nearRightEnd(QWidget *control)
 {
     return control->mapToGlobal(QPoint(control->width() - 3, control->height() / 2));
-}
-
-bool realClick(const QPoint &place, int button)
-{
-    return runXdotool({"mousemove", QString::number(place.x()), QString::number(place.y()), "click",
-                       QString::number(button)});
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "error_box.h"
 #include "message_view.h"
-#include "xdotool.h"
+#include "xtest_input.h"
 
 namespace {
 

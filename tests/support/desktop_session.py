@@ -1,7 +1,9 @@
 """A small desktop on a private X server, for the tests that need a window
-manager (focus, Alt+F4): openbox with its stock key bindings, and folders of
-the run's own for the runtime files, the configuration and the cache. The
-program then runs under a session bus of its own (`dbus-run-session`)."""
+manager (focus, Alt+F4, the sizes it gives): openbox with its stock key
+bindings, or i3, a tiling one that gives each window the size of its tile and
+refuses any other; and folders of the run's own for the runtime files, the
+configuration and the cache. The program then runs under a session bus of
+its own (`dbus-run-session`)."""
 import os
 import shutil
 import signal
@@ -13,18 +15,34 @@ from Xlib import X
 from x11_session import DEADLINE, wait_for
 
 
-class DesktopSession:
-    """Openbox on `display_name`; `env` is the environment for programs on it."""
+WINDOW_MANAGERS = ("openbox", "i3")
 
-    def __init__(self, conn, display_name):
+
+def window_manager_command(name, folder):
+    """The command line of window manager `name`, with what it reads written into `folder`."""
+    if name == "openbox":
+        return ["openbox", "--sm-disable"]  # no configuration: the stock rc.xml
+    # A configuration of its own, without the bar and the first start's wizard of the system's.
+    config = os.path.join(folder, "i3.config")
+    with open(config, "w", encoding="utf-8") as file:
+        file.write("# i3 config file (v4)\nfont pango:DejaVu Sans 8\n")
+    return ["i3", "-c", config]
+
+
+class DesktopSession:
+    """A window manager (openbox unless told) on `display_name`; `env` is the
+    environment for programs on it, made from `base_env` (the process's own
+    unless told)."""
+
+    def __init__(self, conn, display_name, window_manager="openbox", base_env=None):
         self.folder = tempfile.mkdtemp(prefix="vychislon-desktop-")
         os.chmod(self.folder, 0o700)
-        self.env = dict(os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb",
+        self.env = dict(base_env or os.environ, DISPLAY=display_name, QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=self.folder,
-                        XDG_CONFIG_HOME=os.path.join(self.folder, "config"),  # none: the stock rc.xml
+                        XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                         XDG_CACHE_HOME=os.path.join(self.folder, "cache"))
         self.conn = conn
-        self.window_manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+        self.window_manager = subprocess.Popen(window_manager_command(window_manager, self.folder), env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         check = conn.intern_atom("_NET_SUPPORTING_WM_CHECK")
         try:

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Runs a test program on a private X server (Xvfb) with its own session bus
-and its own XDG_RUNTIME_DIR, ends them after it, and exits with its exit code.
+and its own XDG_RUNTIME_DIR, under a window manager when told (openbox or
+i3), ends them after it, and exits with its exit code.
 
-Run as:  run_on_display.py PROGRAM [ARGUMENTS...]"""
+Run as:  run_on_display.py [--window-manager NAME] PROGRAM [ARGUMENTS...]"""
 import os
 import subprocess
 import sys
@@ -31,9 +32,28 @@ def run(command, env):
         return 1
 
 
+def run_under_window_manager(name, command, env):
+    from Xlib import display  # Debian's own interpreter has python3-xlib; only this way needs it
+    from desktop_session import DesktopSession
+
+    conn = display.Display(env["DISPLAY"])
+    try:
+        session = DesktopSession(conn, env["DISPLAY"], name, base_env=env)
+        try:
+            return run(command, session.env)
+        finally:
+            session.close()
+    finally:
+        conn.close()
+
+
 def main():
+    command = sys.argv[1:]
+    window_manager = None
+    if command[:1] == ["--window-manager"]:
+        window_manager, command = command[1], command[2:]
     with private_display() as env:
-        code = run(sys.argv[1:], env)
+        code = run_under_window_manager(window_manager, command, env) if window_manager else run(command, env)
     sys.exit(code)
 
 

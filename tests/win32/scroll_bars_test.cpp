@@ -10,6 +10,7 @@
 
 #include "calculator_windows.h"
 #include "modal_watcher.h"
+#include "wide_text.h"
 
 namespace {
 
@@ -67,6 +68,28 @@ bool samePlaces(const std::vector<RECT> &left, const std::vector<RECT> &right)
 void handleAMessage()
 {
     PostMessageW(form1(), WM_NULL, 0, 0);
+    pumpMessages();
+}
+
+// A press and release of the left mouse button as the user's mouse gives
+// them, near the left edge of the part of `control` in view, where a view
+// scrolling back to the left under the press would take the release off the
+// control.
+void clickThePartInView(HWND control)
+{
+    RECT client;
+    GetClientRect(GetParent(control), &client);
+    const RECT place = placeInForm(control);
+    RECT part;
+    IntersectRect(&part, &client, &place);
+    POINT point{part.left + 3, (part.top + part.bottom) / 2};
+    ClientToScreen(GetParent(control), &point);
+    SetCursorPos(point.x, point.y);
+    INPUT press[2]{};
+    press[0].type = press[1].type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, press, sizeof(INPUT));
     pumpMessages();
 }
 
@@ -225,6 +248,29 @@ TEST_F(CalculatorWindows, TheFocusGivenBackOnActivationScrollsNothing)
     EXPECT_EQ(GetFocus(), handleOf(Form1->Button2));
     EXPECT_EQ(scrollPositions(form1()).x, 0);
     EXPECT_EQ(scrollPositions(form1()).y, 0);
+}
+
+// 1 ÷ 3 by the mouse in a window that shows «Разделить» only in part: a
+// click scrolls nothing, so the next one lands where the user saw its control.
+TEST_F(CalculatorWindows, AClickOnAControlPartlyInViewScrollsNothing)
+{
+    const double scale = Form1->peer()->scale();
+    resizeWindow(form1(), static_cast<int>(220 * scale), static_cast<int>(200 * scale));
+    const RECT divide = placeInForm(handleOf(Form1->RadioButton4));
+    RECT client;
+    GetClientRect(form1(), &client);
+    ASSERT_TRUE(divide.left < client.right && divide.right > client.right);
+    enterOperands(L"1", L"3");
+    for (HWND control : {handleOf(Form1->RadioButton4), handleOf(Form1->Button1)}) {
+        SCOPED_TRACE(forms::toUtf8(textOf(control)));
+        const POINT before = scrollPositions(form1());
+        clickThePartInView(control);
+        EXPECT_EQ(GetFocus(), control);
+        EXPECT_EQ(scrollPositions(form1()).x, before.x);
+        EXPECT_EQ(scrollPositions(form1()).y, before.y);
+    }
+    EXPECT_TRUE(checked(handleOf(Form1->RadioButton4)));
+    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 0.333333333333333");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <windowsx.h>
 
 #include "accessibility_annotations.h"
+#include "focus_into_view.h"
 #include "form_window.h"
 #include "message_loop.h"
 
@@ -85,12 +86,16 @@ FormWindow::Answer FormWindow::onMouseWheel(WPARAM wParam, LPARAM)
     return 0;
 }
 
-FormWindow::Answer FormWindow::onFocusTaken(WPARAM wParam, LPARAM)
+FormWindow::Answer FormWindow::onFocusTaken(WPARAM wParam, LPARAM lParam)
 {
-    // The focus that an activation gave is no move of the user's: the
-    // window stays scrolled as it was, at its top-left when it opens.
-    if (HWND control = reinterpret_cast<HWND>(wParam), given = std::exchange(focusGivenByActivation_, nullptr);
-        control != given && !IsChild(control, given))
+    // The focus that an activation gave comes from the window, however the
+    // activation came: it leaves the window at its top-left when it opens.
+    HWND control = reinterpret_cast<HWND>(wParam);
+    HWND given = std::exchange(focusGivenByActivation_, nullptr);
+    FocusMove move = lParam ? FocusMove::Mouse : FocusMove::Keyboard;
+    if (control == given || IsChild(control, given))
+        move = FocusMove::Window;
+    if (bringsIntoView(move))
         scrollIntoView(control);
     return 0;
 }

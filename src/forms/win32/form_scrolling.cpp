@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "focus_into_view.h"
 #include "form_window.h"
 #include "scroll_position.h"
 
@@ -93,7 +94,6 @@ void FormWindow::scrollTo(int bar, int position)
                    nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
 }
 
-// A control wider or taller than the client area shows its left or top edge.
 void FormWindow::scrollIntoView(HWND control)
 {
     RECT place;
@@ -101,12 +101,11 @@ void FormWindow::scrollIntoView(HWND control)
     MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT *>(&place), 2);
     RECT client;
     GetClientRect(handle_, &client);
+    // The control's place in the client area, plus what is scrolled, is its
+    // place in the content.
     const auto bring = [this](int bar, LONG scrolled, LONG start, LONG end, LONG size) {
-        LONG by = end > size ? end - size : 0;
-        if (start - by < 0)
-            by = start;
-        if (by != 0)
-            scrollTo(bar, static_cast<int>(scrolled + by));
+        scrollTo(bar, scrolledToShow(static_cast<int>(scrolled), static_cast<int>(scrolled + start),
+                                     static_cast<int>(scrolled + end), static_cast<int>(size)));
     };
     bring(SB_HORZ, scrolled_.x, place.left, place.right, client.right);
     bring(SB_VERT, scrolled_.y, place.top, place.bottom, client.bottom);

@@ -47,7 +47,7 @@ public:
     TObject *component(const char *name) const;
 
     // Scrolls the client area so that `control`, which has just taken the
-    // focus, is in view as far as the client area allows.
+    // focus, is in view as far as the client area allows (scrolledToShow).
     void scrollIntoView(HWND control);
 
     // Every message of the window, from WM_NCCREATE on (attachedWindowProcedure).

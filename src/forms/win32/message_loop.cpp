@@ -17,8 +17,9 @@ namespace {
 
 // Tells a form that the focus has moved to one of its controls: the form's
 // own child that holds it, or whose part holds it (the drop-down list's
-// text field).
-void noteFocusMove()
+// text field); and whether the mouse moved it, as the message just handled
+// (`handled`) shows.
+void noteFocusMove(UINT handled)
 {
     static HWND noted = nullptr;
     HWND focus = GetFocus();
@@ -31,7 +32,8 @@ void noteFocusMove()
     HWND control = focus;
     while (GetParent(control) != form)
         control = GetParent(control);
-    SendMessageW(form, kFocusTakenMessage, reinterpret_cast<WPARAM>(control), 0);
+    const bool byMouse = handled >= WM_MOUSEFIRST && handled <= WM_MOUSELAST;
+    SendMessageW(form, kFocusTakenMessage, reinterpret_cast<WPARAM>(control), byMouse);
 }
 
 bool isOperandField(HWND window)
@@ -60,7 +62,7 @@ void dispatchToWindow(MSG &message)
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    noteFocusMove();
+    noteFocusMove(message.message);
 }
 
 }  // namespace forms

@@ -16,6 +16,7 @@
 #include "form_builder.h"
 #include "label_widget.h"
 #include "edit_widget.h"
+#include "focus_into_view.h"
 #include "radio_group_accessible.h"
 #include "system_colours.h"
 #include "tab_order.h"
@@ -24,7 +25,7 @@
 namespace forms {
 
 FormWindow::FormWindow(const FormDescription &description)
-    : description_(description), clientArea_(new QWidget)
+    : description_(description), clientArea_(new QWidget), reportedSize_(this)
 {
     setWindowTitle(QString::fromUtf8(description.caption));
 
@@ -218,6 +219,8 @@ bool FormWindow::event(QEvent *event)
 
 // The stored size is the outer one. A window manager's frame is known only
 // once the window is mapped, so the client size is shrunk by it then, once.
+// The window manager may refuse it and keep a size of its own, which
+// reportedSize_ then gives the widget.
 void FormWindow::fitOuterSize()
 {
     if (outerSizeFitted_ || !isVisible())
@@ -229,21 +232,48 @@ void FormWindow::fitOuterSize()
     resize(QSize(description_.outer.width, description_.outer.height) - frame);
 }
 
+namespace {
+
+// The arrows in the radio group move the focus as Tab does.
+FocusMove focusMoveOf(Qt::FocusReason reason)
+{
+    switch (reason) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        return FocusMove::Keyboard;
+    case Qt::MouseFocusReason:
+        return FocusMove::Mouse;
+    default:
+        return FocusMove::Window;
+    }
+}
+
+}  // namespace
+
+// The scroll area's own bringing into view, for Tab alone, keeps a margin
+// around the control and shows a text field's caret only; this shows the
+// whole control as the Windows side does.
+void FormWindow::bringIntoView(QWidget *control)
+{
+    auto *scrollArea = static_cast<QScrollArea *>(centralWidget());
+    const QSize view = scrollArea->viewport()->size();
+    const QRect place = control->geometry();
+    QScrollBar *horizontal = scrollArea->horizontalScrollBar();
+    QScrollBar *vertical = scrollArea->verticalScrollBar();
+    horizontal->setValue(scrolledToShow(horizontal->value(), place.left(), place.right() + 1, view.width()));
+    vertical->setValue(scrolledToShow(vertical->value(), place.top(), place.bottom() + 1, view.height()));
+}
+
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
         if (watched != clientArea_)
             updateClientExtent();
     } else if (event->type() == QEvent::FocusIn && watched != clientArea_) {
-        // A control that the user gives the focus comes into view, as the
-        // scroll area itself does only for Tab: the arrows in the radio group
-        // come as Tab too, and the mouse and shortcuts. The focus that the
-        // window's activation, a closed menu or the program gives leaves it
-        // scrolled as it is, at its top-left when it opens.
-        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason ||
-            reason == Qt::ShortcutFocusReason)
-            static_cast<QScrollArea *>(centralWidget())->ensureWidgetVisible(static_cast<QWidget *>(watched));
+        // The focus that the window gives when it opens leaves it at its top-left.
+        if (bringsIntoView(focusMoveOf(static_cast<QFocusEvent *>(event)->reason())))
+            bringIntoView(static_cast<QWidget *>(watched));
     } else if (event->type() == QEvent::ContextMenu && watched == clientArea_ && contextMenu_) {
         // Requests reach the client area from every control that has no menu
         // of its own; the text fields accept theirs on the way.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/form_description.h"
+#include "reported_size.h"
 #include "form_surroundings.h"
 #include "scaling.h"
 #include "forms/t_object.h"
@@ -66,6 +67,7 @@ private:
     void applySystemColours();
     void colourControl(QWidget *control) const;
     void updateClientExtent();
+    void bringIntoView(QWidget *control);
     void fitOuterSize();
 
     void addComponent(const char *name, std::unique_ptr<TObject> component);
@@ -76,6 +78,7 @@ private:
     std::map<std::string, TObject *, std::less<>> componentsByName_;
     Scaling scaling_{1};
     QWidget *clientArea_;
+    ReportedSizeFollower reportedSize_;
     QMenu *contextMenu_ = nullptr;
     QPalette outlinedPalette_;
     int modalResult_ = 0;
