@@ -387,7 +387,8 @@ void TestKeyboard::theControlTheKeyboardFocusesComesIntoView()
     else
         QTest::keyClick(control(from), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
     QCOMPARE(QApplication::focusWidget(), reached);
-    const bool scrolled = scrollArea->horizontalScrollBar()->value() != 0 || scrollArea->verticalScrollBar()->value() != 0;
+    const bool scrolled =
+        scrollArea->horizontalScrollBar()->value() != 0 || scrollArea->verticalScrollBar()->value() != 0;
     QCOMPARE(scrolled, key != 0);
     if (key != 0)
         QVERIFY2(scrollArea->viewport()->rect().contains(shown()),

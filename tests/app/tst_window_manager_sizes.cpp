@@ -31,13 +31,20 @@ QString notPainted(forms::FormWindow *window)
     const QImage pixels = shownPixels(window);
     if (pixels.size() != window->size())
         return QStringLiteral("shown at %1x%2, laid out at %3x%4")
-            .arg(pixels.width()).arg(pixels.height()).arg(window->width()).arg(window->height());
+            .arg(pixels.width())
+            .arg(pixels.height())
+            .arg(window->width())
+            .arg(window->height());
     const QSize controls = window->clientArea()->minimumSize();
     const QPoint controlsEnd = window->clientArea()->mapTo(window, QPoint(controls.width(), controls.height()));
     for (int y = 0; y < pixels.height(); ++y)
         for (int x = y < controlsEnd.y() ? controlsEnd.x() : 0; x < pixels.width(); ++x)
             if (pixels.pixel(x, y) != pixels.pixel(0, y))
-                return QStringLiteral("unpainted at %1,%2 of %3x%4").arg(x).arg(y).arg(pixels.width()).arg(pixels.height());
+                return QStringLiteral("unpainted at %1,%2 of %3x%4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(pixels.width())
+                    .arg(pixels.height());
     return {};
 }
 

@@ -108,7 +108,7 @@ NumberBits RandomOperands::operand(int exponent)
     switch (random_() % 4) {
     case 0: significand &= random_() & random_(); break;  // mostly zeros
     case 1: significand |= random_() | random_(); break;  // mostly ones
-    case 2: significand <<= random_() % 64; break;  // a run of low zeros
+    case 2: significand <<= random_() % 64; break;        // a run of low zeros
     default: break;
     }
     const bool negative = random_() % 2 != 0;

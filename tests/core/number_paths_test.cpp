@@ -104,7 +104,7 @@ TEST_F(NumberPaths, ResultsThatOverflowByOneUnit)
         NumberBits a, b;
         Operation operation;
     } cases[] = {
-        {kLargest, halfUnit, Operation::Add},  // a tie to even: up, past the range
+        {kLargest, halfUnit, Operation::Add},               // a tie to even: up, past the range
         {kLargest, towardsZero(halfUnit), Operation::Add},  // stays
         {kLargest, normal(kLeadingBit, calc::kMaxExponent - 63), Operation::Add},
         {kLargest, awayFromZero(one), Operation::Multiply},

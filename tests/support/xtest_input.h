@@ -18,8 +18,8 @@ inline bool runXdotool(const QStringList &arguments)
 // A press and release of mouse `button` at a place on the screen.
 inline bool realClick(const QPoint &place, int button = 1)
 {
-    return runXdotool({"mousemove", QString::number(place.x()), QString::number(place.y()), "click",
-                       QString::number(button)});
+    return runXdotool(
+        {"mousemove", QString::number(place.x()), QString::number(place.y()), "click", QString::number(button)});
 }
 
 }  // namespace testing_support

@@ -240,12 +240,9 @@ FocusMove focusMoveOf(Qt::FocusReason reason)
     switch (reason) {
     case Qt::TabFocusReason:
     case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason:
-        return FocusMove::Keyboard;
-    case Qt::MouseFocusReason:
-        return FocusMove::Mouse;
-    default:
-        return FocusMove::Window;
+    case Qt::ShortcutFocusReason: return FocusMove::Keyboard;
+    case Qt::MouseFocusReason: return FocusMove::Mouse;
+    default: return FocusMove::Window;
     }
 }
 
