@@ -3,6 +3,7 @@
 // their box, the long result, the tab order and the keys, the decimal symbol
 // and the ways of ending the program.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,68 @@ TEST_F(CalculatorBehaviour, WithNoItemSelectedTheListWayDoesNothingUntilAnItemIs
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 3);
     fire(Trigger::Button2);
     EXPECT_EQ(result(), "Результат = 0.666666666666667");
+}
+
+// The list way reads the selected position alone, which completion,
+// Backspace, a pick and the arrows move; every other edit changes the text
+// only. Each case starts at «Сложить», position 0, all of it highlighted,
+// and ends by Button2 on 9 and 2, which takes the focus from the field.
+TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheListsPosition)
+{
+    const forms::TComboBox &list = *Form1->ComboBox1;
+    const struct {
+        const char *name;
+        std::function<void()> edit;
+        const char *shown;
+        int itemIndex;
+        const char *result;
+    } cases[] = {
+        {"a character that matches no item", [&] { typeText(list, "В"); caretToEnd(list); typeText(list, "x"); },
+         "Вычестьx", 1, "Результат = 7"},
+        {"Delete", [&] { typeText(list, "У"); selectWholeText(list); pressKey(Key::Delete); }, "", 2,
+         "Результат = 18"},
+        {"cut", [&] { typeText(list, "Р"); selectWholeText(list); pressKey(Key::Cut); }, "", 3, "Результат = 4.5"},
+        // «Вычесть» pasted over «Сложить».
+        {"paste of another item's text",
+         [&] {
+             typeText(list, "В");
+             selectWholeText(list);
+             pressKey(Key::Cut);
+             pressKey(Key::Up);
+             pressKey(Key::Paste);
+         },
+         "Вычесть", 0, "Результат = 11"},
+        {"Backspace", [&] { typeText(list, "У"); pressKey(Key::Backspace); }, "У", -1, kStartCaption.c_str()},
+        {"Backspace back to an item's text",
+         [&] {
+             typeText(list, "В");
+             caretToEnd(list);
+             typeText(list, "x");
+             pressKey(Key::Backspace);
+         },
+         "Вычесть", -1, kStartCaption.c_str()},
+        {"a picked item", [&] { pressKey(Key::Backspace); pickItem(list, 3); }, "Разделить", 3, "Результат = 4.5"},
+        {"Up", [&] { typeText(list, "У"); caretToEnd(list); typeText(list, "x"); pressKey(Key::Up); }, "Вычесть", 1,
+         "Результат = 7"},
+        {"Down", [&] { typeText(list, "В"); caretToEnd(list); typeText(list, "x"); pressKey(Key::Down); }, "Умножить",
+         2, "Результат = 18"},
+        {"Down with no item selected", [&] { pressKey(Key::Backspace); pressKey(Key::Down); }, "Сложить", 0,
+         "Результат = 11"},
+        {"Up at the first item", [&] { pressKey(Key::Up); }, "Сложить", 0, "Результат = 11"},
+    };
+    enterOperands("9", "2");
+    for (const auto &[name, edit, shown, itemIndex, shownResult] : cases) {
+        SCOPED_TRACE(name);
+        selectItem(list, 0);
+        selectWholeText(list);
+        Form1->Label1->setCaption(kStartCaption);
+        edit();
+        EXPECT_EQ(textOf(list), shown);
+        EXPECT_EQ(list.ItemIndex(), itemIndex);
+        fire(Trigger::Button2);
+        EXPECT_EQ(result(), shownResult);
+        EXPECT_EQ(list.ItemIndex(), itemIndex);
+    }
 }
 
 // The label grows to the right to take the result on one line, its place

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "control_widgets.h"
 #include "wide_text.h"
@@ -10,11 +11,17 @@ namespace {
 
 const wchar_t *const kWidgetProperty = L"VychislonComboBox";
 
-std::wstring upper(std::wstring text)
+std::u16string utf16(std::wstring_view text)
 {
-    if (!text.empty())
-        CharUpperBuffW(text.data(), static_cast<DWORD>(text.size()));
-    return text;
+    return {text.begin(), text.end()};
+}
+
+std::wstring upper(std::u16string_view text)
+{
+    std::wstring upper(text.begin(), text.end());
+    if (!upper.empty())
+        CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
+    return upper;
 }
 
 std::wstring itemText(HWND list, int item)
@@ -48,6 +55,36 @@ ComboBoxWidget::~ComboBoxWidget()
     }
 }
 
+void ComboBoxWidget::setItemIndex(int index)
+{
+    position_.select(index, itemCount());
+    // The standard control's own selection, which the open drop-down part
+    // shows: an item is shown in the field too; none leaves the text.
+    if (position_.index() >= 0)
+        SendMessageW(handle(), CB_SETCURSEL, static_cast<WPARAM>(position_.index()), 0);
+    else
+        SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
+void ComboBoxWidget::takeListSelection()
+{
+    if (const auto selected = static_cast<int>(SendMessageW(handle(), CB_GETCURSEL, 0, 0)); selected >= 0)
+        position_.select(selected, itemCount());
+}
+
+bool ComboBoxWidget::dropped() const
+{
+    return SendMessageW(handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
+}
+
+int ComboBoxWidget::itemCount() const
+{
+    return static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0));
+}
+
+// Typed characters and the keys that step through the items are taken on
+// their way to the field; while the drop-down part is open, its keys are
+// the standard control's, whose selection the user then moves himself.
 LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kWidgetProperty));
@@ -58,37 +95,51 @@ LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM
                 combo->eraseBack();
                 return 0;
             }
-            if (typed != VK_TAB && typed != VK_ESCAPE && combo->complete(typed))
+            if (combo->complete(typed))
                 return 0;
         }
+        if (message == WM_KEYDOWN && !combo->dropped()) {
+            switch (wParam) {
+            case VK_UP:
+            case VK_PRIOR:
+                combo->step(-1);
+                return 0;
+            case VK_DOWN:
+            case VK_NEXT:
+                combo->step(+1);
+                return 0;
+            default: break;
+            }
+        }
+        // The standard control turns the wheel into Up and Down; the wheel
+        // scrolls the window instead, as over any one-line field.
+        if (message == WM_MOUSEWHEEL && !combo->dropped())
+            return SendMessageW(GetParent(combo->handle()), message, wParam, lParam);
         return CallWindowProcW(combo->fieldDefault_, field, message, wParam, lParam);
     });
 }
 
-// The text up to the highlighted part (all of it when nothing is
-// highlighted) with the typed character: when an item begins with that,
-// letter case aside, the first such item is selected, and the field shows
-// the typed text and the rest of the item's, the rest highlighted.
 bool ComboBoxWidget::complete(wchar_t typed)
 {
     DWORD start = 0;
     DWORD end = 0;
     SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const std::wstring text = windowText(field_);
-    const std::wstring typedText = (start != end ? text.substr(0, start) : text) + typed;
-    const std::wstring wanted = upper(typedText);
-    const int count = static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0));
-    for (int item = 0; item < count; ++item) {
-        const std::wstring candidate = itemText(list_, item);
-        if (upper(candidate.substr(0, wanted.size())) != wanted)
-            continue;
-        const std::wstring shown = typedText + candidate.substr(typedText.size());
-        SetWindowTextW(field_, shown.c_str());
-        SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(item), 0);
-        SendMessageW(field_, EM_SETSEL, typedText.size(), static_cast<LPARAM>(shown.size()));
-        return true;
-    }
-    return false;
+    const std::u16string text = utf16(windowText(field_));
+    std::vector<std::u16string> items;
+    for (int item = 0; item < itemCount(); ++item)
+        items.push_back(utf16(itemText(list_, item)));
+    const auto sameLetters = [](std::u16string_view first, std::u16string_view second) {
+        return upper(first) == upper(second);
+    };
+    const std::optional<Completion> completion =
+        position_.type(items, {text, start, end}, std::u16string(1, static_cast<char16_t>(typed)), sameLetters);
+    if (!completion)
+        return false;
+    const std::wstring shown(completion->text.begin(), completion->text.end());
+    SetWindowTextW(field_, shown.c_str());
+    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(completion->item), 0);
+    SendMessageW(field_, EM_SETSEL, completion->typedLength, static_cast<LPARAM>(shown.size()));
+    return true;
 }
 
 // Backspace takes the highlighted part, or else the character before the
@@ -97,7 +148,14 @@ bool ComboBoxWidget::complete(wchar_t typed)
 void ComboBoxWidget::eraseBack()
 {
     CallWindowProcW(fieldDefault_, field_, WM_CHAR, VK_BACK, 0);
+    position_.clear();
     SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+}
+
+void ComboBoxWidget::step(int offset)
+{
+    setItemIndex(position_.step(offset, itemCount()));
+    SendMessageW(field_, EM_SETSEL, 0, -1);
 }
 
 }  // namespace forms

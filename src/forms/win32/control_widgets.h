@@ -4,6 +4,7 @@
 #include <optional>
 #include <windows.h>
 
+#include "drop_down_position.h"
 #include "gdi_owners.h"
 #include "picture_resource.h"
 
@@ -56,8 +57,10 @@ public:
     using ControlWidget::ControlWidget;
 };
 
-// An editable drop-down list whose text field completes what is typed
-// against the items (see combo_box_widget.cpp).
+// An editable drop-down list whose selected position (ItemIndex) the layer
+// owns by the rule of DropDownPosition, not the standard control, whose own
+// selection follows every change of the field's text. Its text field is
+// subclassed for the keys that move the position (see combo_box_widget.cpp).
 class ComboBoxWidget : public ControlWidget {
 public:
     explicit ComboBoxWidget(HWND handle);
@@ -65,14 +68,26 @@ public:
     ComboBoxWidget(const ComboBoxWidget &) = delete;
     ComboBoxWidget &operator=(const ComboBoxWidget &) = delete;
 
+    int ItemIndex() const { return position_.index(); }
+    // Selects the item and shows its text; an index outside the items
+    // selects none and leaves the text.
+    void setItemIndex(int index);
+    // The user changed the drop-down part's selection: an item picked, or
+    // moved to in the open drop-down part (CBN_SELCHANGE).
+    void takeListSelection();
+
 private:
     static LRESULT CALLBACK fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam);
     bool complete(wchar_t typed);
     void eraseBack();
+    void step(int offset);
+    bool dropped() const;
+    int itemCount() const;
 
     HWND field_;
     HWND list_;
     WNDPROC fieldDefault_;
+    DropDownPosition position_;
 };
 
 // A picture, which the control's size follows from its creation. The
