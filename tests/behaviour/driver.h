@@ -18,8 +18,9 @@
 
 namespace behaviour {
 
-// Cut and Paste are the keyboard's Ctrl+X and Ctrl+V.
-enum class Key { Tab, Return, Enter, Escape, Space, Up, Down, Backspace, Delete, Cut, Paste };
+// Cut and Paste are the keyboard's Ctrl+X and Ctrl+V; F4 opens and closes
+// the drop-down list's drop-down part.
+enum class Key { Tab, Return, Enter, Escape, Space, Up, Down, Backspace, Delete, Cut, Paste, F4 };
 
 // A rectangle in pixels: a control's in its window's client area, a
 // window's frame on the screen.

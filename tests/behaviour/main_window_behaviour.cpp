@@ -4,6 +4,7 @@
 // and the ways of ending the program.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,17 @@ TEST_F(CalculatorBehaviour, WithNoItemSelectedTheListWayDoesNothingUntilAnItemIs
 TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheListsPosition)
 {
     const forms::TComboBox &list = *Form1->ComboBox1;
+    const auto press = [](std::initializer_list<Key> keys) {
+        for (const Key key : keys)
+            pressKey(key);
+    };
+    // The item that `letter` completes to, then a character that matches no item.
+    const auto itemThenX = [&](const char *letter) {
+        typeText(list, letter);
+        caretToEnd(list);
+        typeText(list, "x");
+    };
+    const char *const none = kStartCaption.c_str();
     const struct {
         const char *name;
         std::function<void()> edit;
@@ -192,38 +204,27 @@ TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheLists
         int itemIndex;
         const char *result;
     } cases[] = {
-        {"a character that matches no item", [&] { typeText(list, "В"); caretToEnd(list); typeText(list, "x"); },
-         "Вычестьx", 1, "Результат = 7"},
-        {"Delete", [&] { typeText(list, "У"); selectWholeText(list); pressKey(Key::Delete); }, "", 2,
-         "Результат = 18"},
-        {"cut", [&] { typeText(list, "Р"); selectWholeText(list); pressKey(Key::Cut); }, "", 3, "Результат = 4.5"},
+        {"a character that matches no item", [&] { itemThenX("В"); }, "Вычестьx", 1, "Результат = 7"},
+        {"Delete", [&] { typeText(list, "У"); selectWholeText(list); press({Key::Delete}); }, "", 2, "Результат = 18"},
+        {"cut", [&] { typeText(list, "Р"); selectWholeText(list); press({Key::Cut}); }, "", 3, "Результат = 4.5"},
         // «Вычесть» pasted over «Сложить».
         {"paste of another item's text",
-         [&] {
-             typeText(list, "В");
-             selectWholeText(list);
-             pressKey(Key::Cut);
-             pressKey(Key::Up);
-             pressKey(Key::Paste);
-         },
-         "Вычесть", 0, "Результат = 11"},
-        {"Backspace", [&] { typeText(list, "У"); pressKey(Key::Backspace); }, "У", -1, kStartCaption.c_str()},
-        {"Backspace back to an item's text",
-         [&] {
-             typeText(list, "В");
-             caretToEnd(list);
-             typeText(list, "x");
-             pressKey(Key::Backspace);
-         },
-         "Вычесть", -1, kStartCaption.c_str()},
-        {"a picked item", [&] { pressKey(Key::Backspace); pickItem(list, 3); }, "Разделить", 3, "Результат = 4.5"},
-        {"Up", [&] { typeText(list, "У"); caretToEnd(list); typeText(list, "x"); pressKey(Key::Up); }, "Вычесть", 1,
-         "Результат = 7"},
-        {"Down", [&] { typeText(list, "В"); caretToEnd(list); typeText(list, "x"); pressKey(Key::Down); }, "Умножить",
-         2, "Результат = 18"},
-        {"Down with no item selected", [&] { pressKey(Key::Backspace); pressKey(Key::Down); }, "Сложить", 0,
+         [&] { typeText(list, "В"); selectWholeText(list); press({Key::Cut, Key::Up, Key::Paste}); }, "Вычесть", 0,
          "Результат = 11"},
-        {"Up at the first item", [&] { pressKey(Key::Up); }, "Сложить", 0, "Результат = 11"},
+        {"Backspace", [&] { typeText(list, "У"); press({Key::Backspace}); }, "У", -1, none},
+        {"Backspace back to an item's text", [&] { itemThenX("В"); press({Key::Backspace}); }, "Вычесть", -1, none},
+        {"a picked item", [&] { press({Key::Backspace}); pickItem(list, 3); }, "Разделить", 3, "Результат = 4.5"},
+        {"Up", [&] { itemThenX("У"); press({Key::Up}); }, "Вычесть", 1, "Результат = 7"},
+        {"Down", [&] { itemThenX("В"); press({Key::Down}); }, "Умножить", 2, "Результат = 18"},
+        {"Down with no item selected", [&] { press({Key::Backspace, Key::Down}); }, "Сложить", 0, "Результат = 11"},
+        {"Up at the first item", [&] { press({Key::Up}); }, "Сложить", 0, "Результат = 11"},
+        // The drop-down part opens at the position, not at the text's item.
+        {"Down and Enter in the open drop-down part", [&] { itemThenX("В"); press({Key::F4, Key::Down, Key::Return}); },
+         "Умножить", 2, "Результат = 18"},
+        {"Esc in the open drop-down part", [&] { itemThenX("В"); press({Key::F4, Key::Down, Key::Escape}); },
+         "Вычестьx", 1, "Результат = 7"},
+        {"the drop-down part opened and closed with F4",
+         [&] { caretToEnd(list); press({Key::Backspace, Key::F4, Key::F4}); }, "Сложит", -1, none},
     };
     enterOperands("9", "2");
     for (const auto &[name, edit, shown, itemIndex, shownResult] : cases) {

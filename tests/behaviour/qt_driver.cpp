@@ -127,6 +127,7 @@ void pressKey(Key key)
         case Key::Delete: return {Qt::Key_Delete};
         case Key::Cut: return {Qt::Key_X, Qt::ControlModifier};
         case Key::Paste: return {Qt::Key_V, Qt::ControlModifier};
+        case Key::F4: return {Qt::Key_F4};
         }
         return {Qt::Key_unknown};
     }();

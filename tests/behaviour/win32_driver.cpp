@@ -163,6 +163,7 @@ void pressKey(Key key)
         case Key::Up: return {VK_UP, kExtended};
         case Key::Down: return {VK_DOWN, kExtended};
         case Key::Delete: return {VK_DELETE, kExtended};
+        case Key::F4: return {VK_F4, 0};
         case Key::Backspace:
         case Key::Cut:
         case Key::Paste: break;

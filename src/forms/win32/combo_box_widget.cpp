@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control_widgets.h"
@@ -33,6 +34,12 @@ std::wstring itemText(HWND list, int item)
     return text;
 }
 
+WNDPROC subclass(HWND window, WNDPROC procedure, void *widget)
+{
+    SetPropW(window, kWidgetProperty, widget);
+    return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+}
+
 }  // namespace
 
 ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlWidget(handle)
@@ -42,16 +49,19 @@ ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlWidget(handle)
     GetComboBoxInfo(handle, &parts);
     field_ = parts.hwndItem;
     list_ = parts.hwndList;
-    SetPropW(field_, kWidgetProperty, this);
-    fieldDefault_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldProcedure)));
+    fieldDefault_ = subclass(field_, fieldProcedure, this);
+    listDefault_ = subclass(list_, listProcedure, this);
+    controlDefault_ = subclass(handle, controlProcedure, this);
 }
 
 ComboBoxWidget::~ComboBoxWidget()
 {
-    if (IsWindow(field_)) {
-        SetWindowLongPtrW(field_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(fieldDefault_));
-        RemovePropW(field_, kWidgetProperty);
+    for (const auto &[window, original] :
+         {std::pair{field_, fieldDefault_}, std::pair{list_, listDefault_}, std::pair{handle(), controlDefault_}}) {
+        if (IsWindow(window)) {
+            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            RemovePropW(window, kWidgetProperty);
+        }
     }
 }
 
@@ -66,15 +76,9 @@ void ComboBoxWidget::setItemIndex(int index)
         SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
-void ComboBoxWidget::takeListSelection()
-{
-    if (const auto selected = static_cast<int>(SendMessageW(handle(), CB_GETCURSEL, 0, 0)); selected >= 0)
-        position_.select(selected, itemCount());
-}
-
 bool ComboBoxWidget::dropped() const
 {
-    return SendMessageW(handle(), CB_GETDROPPEDSTATE, 0, 0) != 0;
+    return IsWindowVisible(list_) != 0;
 }
 
 int ComboBoxWidget::itemCount() const
@@ -84,7 +88,7 @@ int ComboBoxWidget::itemCount() const
 
 // Typed characters and the keys that step through the items are taken on
 // their way to the field; while the drop-down part is open, its keys are
-// the standard control's, whose selection the user then moves himself.
+// the standard control's.
 LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
     auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kWidgetProperty));
@@ -117,6 +121,69 @@ LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM
             return SendMessageW(GetParent(combo->handle()), message, wParam, lParam);
         return CallWindowProcW(combo->fieldDefault_, field, message, wParam, lParam);
     });
+}
+
+// The standard control, opening its drop-down part, selects the first item
+// that the field's text begins and shows it in the field. Once the part is
+// shown, the field gets its text back and the part highlights the position.
+LRESULT CALLBACK ComboBoxWidget::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(list, kWidgetProperty));
+    return catchingFailures([&]() -> LRESULT {
+        const LRESULT result = CallWindowProcW(combo->listDefault_, list, message, wParam, lParam);
+        if (message == WM_WINDOWPOSCHANGED &&
+            (reinterpret_cast<const WINDOWPOS *>(lParam)->flags & SWP_SHOWWINDOW))
+            combo->showAsBeforeOpening();
+        return result;
+    });
+}
+
+// The button of the drop-down part, released after it opened the part,
+// selects and shows the item that the field's text begins once more.
+LRESULT CALLBACK ComboBoxWidget::controlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(control, kWidgetProperty));
+    return catchingFailures([&]() -> LRESULT {
+        const bool releasedOpen = message == WM_LBUTTONUP && combo->dropped();
+        const LRESULT result = CallWindowProcW(combo->controlDefault_, control, message, wParam, lParam);
+        if (releasedOpen && combo->dropped())
+            combo->showAsBeforeOpening();
+        return result;
+    });
+}
+
+void ComboBoxWidget::showAsBeforeOpening()
+{
+    if (windowText(field_) != textBeforeOpening_)
+        SetWindowTextW(field_, textBeforeOpening_.c_str());
+    SendMessageW(field_, EM_SETSEL, highlightBeforeOpening_[0], static_cast<LPARAM>(highlightBeforeOpening_[1]));
+    SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(position_.index()), 0);
+}
+
+// The drop-down part closing with an item picked (a click on it, Enter)
+// selects it; closing without (Esc, F4, the focus gone) leaves the field
+// and the position as the opening found them, whatever was highlighted on
+// the way. The control says so also when the focus leaves it closed.
+void ComboBoxWidget::notified(WORD code)
+{
+    switch (code) {
+    case CBN_DROPDOWN:
+        textBeforeOpening_ = windowText(field_);
+        SendMessageW(field_, EM_GETSEL, reinterpret_cast<WPARAM>(&highlightBeforeOpening_[0]),
+                     reinterpret_cast<LPARAM>(&highlightBeforeOpening_[1]));
+        break;
+    case CBN_SELENDOK:
+    case CBN_SELENDCANCEL:
+        if (!dropped())
+            break;
+        if (const auto highlighted = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
+            code == CBN_SELENDOK && highlighted >= 0)
+            setItemIndex(highlighted);
+        else
+            showAsBeforeOpening();
+        break;
+    default: break;
+    }
 }
 
 bool ComboBoxWidget::complete(wchar_t typed)

@@ -70,11 +70,8 @@ FormWindow::Answer FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
             SendMessageW(focus, BM_CLICK, 0, 0);
         return 0;
     }
-    // The user picked an item from a drop-down part, or moved to one in it.
-    if (HIWORD(wParam) == CBN_SELCHANGE) {
-        if (auto *list = dynamic_cast<ComboBoxWidget *>(widgetOf(reinterpret_cast<HWND>(lParam))))
-            list->takeListSelection();
-    }
+    if (auto *list = dynamic_cast<ComboBoxWidget *>(widgetOf(reinterpret_cast<HWND>(lParam))))
+        list->notified(HIWORD(wParam));
     // Each click on a label counts, the second of a double click too.
     const auto found = clickTargets_.find(LOWORD(wParam));
     const bool labelDoubleClick =

@@ -34,6 +34,13 @@ void ComboBoxWidget::showItem()
     }
 }
 
+void ComboBoxWidget::showPopup()
+{
+    QComboBox::showPopup();
+    // Qt's current index is the last item shown, not a completed one.
+    view()->setCurrentIndex(model()->index(position_.index(), modelColumn()));
+}
+
 void ComboBoxWidget::setLineHeight(int height)
 {
     view()->setItemDelegate(new FixedHeightDelegate(height, this));

@@ -9,8 +9,9 @@ namespace forms {
 // An editable drop-down list whose selected position (ItemIndex) the layer
 // owns by the rule of DropDownPosition: the keys that move it are taken on
 // their way to the field, and Qt's own lookups of the field's text among the
-// items (on Enter, when the field is left) are kept out. Picking an item, or
-// Up and Down, show its text. Typed text is never added as an item.
+// items (on Enter, when the field is left) are kept out. The drop-down part
+// opens at the position; picking an item, or Up and Down, show its text.
+// Typed text is never added as an item.
 class ComboBoxWidget : public QComboBox {
     Q_OBJECT
 public:
@@ -20,6 +21,7 @@ public:
     void setItemIndex(int index);
     void setLineHeight(int height);
     QString Text() const { return currentText(); }
+    void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
