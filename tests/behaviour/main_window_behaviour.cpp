@@ -221,6 +221,13 @@ TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheLists
         // The drop-down part opens at the position, not at the text's item.
         {"Down and Enter in the open drop-down part", [&] { itemThenX("В"); press({Key::F4, Key::Down, Key::Return}); },
          "Умножить", 2, "Результат = 18"},
+        {"Down and Enter in the open drop-down part with no item selected",
+         [&] {
+             typeText(list, "В");
+             caretToEnd(list);
+             press({Key::Backspace, Key::F4, Key::Down, Key::Return});
+         },
+         "Сложить", 0, "Результат = 11"},
         {"Esc in the open drop-down part", [&] { itemThenX("В"); press({Key::F4, Key::Down, Key::Escape}); },
          "Вычестьx", 1, "Результат = 7"},
         {"the drop-down part opened and closed with F4",

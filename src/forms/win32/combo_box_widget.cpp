@@ -102,6 +102,13 @@ LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM
             if (combo->complete(typed))
                 return 0;
         }
+        // The open drop-down part's arrows, with nothing highlighted, go to
+        // its first item, not on from the last one highlighted.
+        if (message == WM_KEYDOWN && (wParam == VK_UP || wParam == VK_DOWN) && combo->dropped() &&
+            SendMessageW(combo->list_, LB_GETCURSEL, 0, 0) < 0) {
+            SendMessageW(combo->list_, LB_SETCURSEL, 0, 0);
+            return 0;
+        }
         if (message == WM_KEYDOWN && !combo->dropped()) {
             switch (wParam) {
             case VK_UP:
