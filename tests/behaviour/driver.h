@@ -18,7 +18,9 @@
 
 namespace behaviour {
 
-enum class Key { Tab, Return, Enter, Escape, Space, Up, Down, Backspace };
+// Cut and Paste are the keyboard's Ctrl+X and Ctrl+V; F4 opens and closes
+// the drop-down list's drop-down part.
+enum class Key { Tab, Return, Enter, Escape, Space, Up, Down, Backspace, Delete, Cut, Paste, F4 };
 
 // A rectangle in pixels: a control's in its window's client area, a
 // window's frame on the screen.
@@ -54,6 +56,8 @@ void typeText(const forms::TObject &control, const std::string &text);
 void caretToEnd(const forms::TObject &control);
 void selectWholeText(const forms::TObject &control);
 void selectItem(const forms::TComboBox &list, int index);
+// Opens the drop-down part and picks item `index` from it, as the user does.
+void pickItem(const forms::TComboBox &list, int index);
 void closeByCloseBox(const forms::TForm &form);
 // The window's frame moved and resized.
 void placeWindow(const forms::TForm &form, Bounds frame);

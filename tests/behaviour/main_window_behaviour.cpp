@@ -3,6 +3,8 @@
 // their box, the long result, the tab order and the keys, the decimal symbol
 // and the ways of ending the program.
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,75 @@ TEST_F(CalculatorBehaviour, WithNoItemSelectedTheListWayDoesNothingUntilAnItemIs
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 3);
     fire(Trigger::Button2);
     EXPECT_EQ(result(), "Результат = 0.666666666666667");
+}
+
+// The list way reads the selected position alone, which completion,
+// Backspace, a pick and the arrows move; every other edit changes the text
+// only. Each case starts at «Сложить», position 0, all of it highlighted,
+// and ends by Button2 on 9 and 2, which takes the focus from the field.
+TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheListsPosition)
+{
+    const forms::TComboBox &list = *Form1->ComboBox1;
+    const auto press = [](std::initializer_list<Key> keys) {
+        for (const Key key : keys)
+            pressKey(key);
+    };
+    // The item that `letter` completes to, then a character that matches no item.
+    const auto itemThenX = [&](const char *letter) {
+        typeText(list, letter);
+        caretToEnd(list);
+        typeText(list, "x");
+    };
+    const char *const none = kStartCaption.c_str();
+    const struct {
+        const char *name;
+        std::function<void()> edit;
+        const char *shown;
+        int itemIndex;
+        const char *result;
+    } cases[] = {
+        {"a character that matches no item", [&] { itemThenX("В"); }, "Вычестьx", 1, "Результат = 7"},
+        {"Delete", [&] { typeText(list, "У"); selectWholeText(list); press({Key::Delete}); }, "", 2, "Результат = 18"},
+        {"cut", [&] { typeText(list, "Р"); selectWholeText(list); press({Key::Cut}); }, "", 3, "Результат = 4.5"},
+        // «Вычесть» pasted over «Сложить».
+        {"paste of another item's text",
+         [&] { typeText(list, "В"); selectWholeText(list); press({Key::Cut, Key::Up, Key::Paste}); }, "Вычесть", 0,
+         "Результат = 11"},
+        {"Backspace", [&] { typeText(list, "У"); press({Key::Backspace}); }, "У", -1, none},
+        {"Backspace back to an item's text", [&] { itemThenX("В"); press({Key::Backspace}); }, "Вычесть", -1, none},
+        {"a picked item", [&] { press({Key::Backspace}); pickItem(list, 3); }, "Разделить", 3, "Результат = 4.5"},
+        {"Up", [&] { itemThenX("У"); press({Key::Up}); }, "Вычесть", 1, "Результат = 7"},
+        {"Down", [&] { itemThenX("В"); press({Key::Down}); }, "Умножить", 2, "Результат = 18"},
+        {"Down with no item selected", [&] { press({Key::Backspace, Key::Down}); }, "Сложить", 0, "Результат = 11"},
+        {"Up at the first item", [&] { press({Key::Up}); }, "Сложить", 0, "Результат = 11"},
+        // The drop-down part opens at the position, not at the text's item.
+        {"Down and Enter in the open drop-down part", [&] { itemThenX("В"); press({Key::F4, Key::Down, Key::Return}); },
+         "Умножить", 2, "Результат = 18"},
+        {"Down and Enter in the open drop-down part with no item selected",
+         [&] {
+             typeText(list, "В");
+             caretToEnd(list);
+             press({Key::Backspace, Key::F4, Key::Down, Key::Return});
+         },
+         "Сложить", 0, "Результат = 11"},
+        {"Esc in the open drop-down part", [&] { itemThenX("В"); press({Key::F4, Key::Down, Key::Escape}); },
+         "Вычестьx", 1, "Результат = 7"},
+        {"the drop-down part opened and closed with F4",
+         [&] { caretToEnd(list); press({Key::Backspace, Key::F4, Key::F4}); }, "Сложит", -1, none},
+    };
+    enterOperands("9", "2");
+    for (const auto &[name, edit, shown, itemIndex, shownResult] : cases) {
+        SCOPED_TRACE(name);
+        selectItem(list, 0);
+        selectWholeText(list);
+        Form1->Label1->setCaption(kStartCaption);
+        edit();
+        EXPECT_EQ(textOf(list), shown);
+        EXPECT_EQ(list.ItemIndex(), itemIndex);
+        fire(Trigger::Button2);
+        EXPECT_EQ(result(), shownResult);
+        EXPECT_EQ(list.ItemIndex(), itemIndex);
+    }
 }
 
 // The label grows to the right to take the result on one line, its place

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -123,6 +124,10 @@ void pressKey(Key key)
         case Key::Up: return {Qt::Key_Up};
         case Key::Down: return {Qt::Key_Down};
         case Key::Backspace: return {Qt::Key_Backspace};
+        case Key::Delete: return {Qt::Key_Delete};
+        case Key::Cut: return {Qt::Key_X, Qt::ControlModifier};
+        case Key::Paste: return {Qt::Key_V, Qt::ControlModifier};
+        case Key::F4: return {Qt::Key_F4};
         }
         return {Qt::Key_unknown};
     }();
@@ -164,6 +169,20 @@ void selectWholeText(const forms::TObject &control)
 void selectItem(const forms::TComboBox &list, int index)
 {
     list.peer()->setItemIndex(index);
+}
+
+// Chosen with the keyboard in the open drop-down part: the item reached and
+// Enter, which picks it as a click does.
+void pickItem(const forms::TComboBox &list, int index)
+{
+    forms::ComboBoxWidget *combo = list.peer();
+    combo->setFocus();
+    combo->showPopup();
+    QAbstractItemView *items = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(items->window()));
+    items->setCurrentIndex(combo->model()->index(index, combo->modelColumn()));
+    QTest::keyClick(items, Qt::Key_Return);
+    EXPECT_FALSE(items->window()->isVisible()) << "the drop-down part stayed open";
 }
 
 void closeByCloseBox(const forms::TForm &form)

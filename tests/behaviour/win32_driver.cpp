@@ -144,10 +144,14 @@ void focus(const forms::TObject &control)
 
 void pressKey(Key key)
 {
-    // An edit control deletes on the character Backspace makes.
-    if (key == Key::Backspace) {
-        SendMessageW(GetFocus(), WM_CHAR, L'\b', 0);
-        return;
+    // An edit control deletes, cuts and pastes on the characters that
+    // Backspace, Ctrl+X and Ctrl+V make.
+    const std::pair<Key, wchar_t> characters[] = {{Key::Backspace, L'\b'}, {Key::Cut, L'\x18'}, {Key::Paste, L'\x16'}};
+    for (const auto &[made, character] : characters) {
+        if (key == made) {
+            SendMessageW(GetFocus(), WM_CHAR, character, 0);
+            return;
+        }
     }
     const auto [virtualKey, flags] = [key]() -> std::pair<WPARAM, LPARAM> {
         switch (key) {
@@ -158,7 +162,11 @@ void pressKey(Key key)
         case Key::Space: return {VK_SPACE, 0};
         case Key::Up: return {VK_UP, kExtended};
         case Key::Down: return {VK_DOWN, kExtended};
-        case Key::Backspace: break;
+        case Key::Delete: return {VK_DELETE, kExtended};
+        case Key::F4: return {VK_F4, 0};
+        case Key::Backspace:
+        case Key::Cut:
+        case Key::Paste: break;
         }
         return {0, 0};
     }();
@@ -195,7 +203,25 @@ void selectWholeText(const forms::TObject &control)
 
 void selectItem(const forms::TComboBox &list, int index)
 {
-    SendMessageW(handleOf(list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    list.peer()->setItemIndex(index);
+}
+
+// A click on the item in the open drop-down part.
+void pickItem(const forms::TComboBox &list, int index)
+{
+    HWND combo = handleOf(list);
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    ASSERT_TRUE(GetComboBoxInfo(combo, &parts));
+    SetFocus(parts.hwndItem);
+    SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    RECT item;
+    SendMessageW(parts.hwndList, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    const LPARAM middle = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+    SendMessageW(parts.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(parts.hwndList, WM_LBUTTONUP, 0, middle);
+    pumpMessages();
+    EXPECT_FALSE(SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0)) << "the drop-down part stayed open";
 }
 
 void closeByCloseBox(const forms::TForm &form)

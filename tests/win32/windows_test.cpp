@@ -123,6 +123,13 @@ HWND comboField()
     return parts.hwndItem;
 }
 
+// No item selected and nothing in the field.
+void emptyDropDownList()
+{
+    Form1->ComboBox1->peer()->setItemIndex(-1);
+    SetWindowTextW(comboField(), L"");
+}
+
 std::pair<DWORD, DWORD> highlightOf(HWND field)
 {
     DWORD start = 0;
@@ -144,11 +151,11 @@ TEST_F(CalculatorWindows, TypingInTheDropDownListCompletesAgainstTheItems)
         {L"ра", L"разделить", 3, {2, 9}},
         {L"сЛ", L"сЛожить", 0, {2, 7}},
         {L"q", L"q", -1, {1, 1}},
-        {L"уq", L"уq", -1, {2, 2}},
+        {L"уq", L"уq", 2, {2, 2}},  // the completed item stays selected
     };
     HWND field = comboField();
     for (const auto &[typed, shown, itemIndex, highlight] : cases) {
-        SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        emptyDropDownList();
         type(field, typed);
         EXPECT_EQ(textOf(field), shown) << forms::toUtf8(typed);
         EXPECT_EQ(Form1->ComboBox1->ItemIndex(), itemIndex) << forms::toUtf8(typed);
@@ -159,42 +166,17 @@ TEST_F(CalculatorWindows, TypingInTheDropDownListCompletesAgainstTheItems)
 TEST_F(CalculatorWindows, BackspaceInTheDropDownListLeavesNoItemSelected)
 {
     HWND field = comboField();
-    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    emptyDropDownList();
     type(field, L"у");
     type(field, L"\b");
     EXPECT_EQ(textOf(field), L"у");
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
 
-    SendMessageW(handleOf(Form1->ComboBox1), CB_SETCURSEL, 0, 0);
+    Form1->ComboBox1->peer()->setItemIndex(0);
     SendMessageW(field, EM_SETSEL, 7, 7);
     type(field, L"\b");
     EXPECT_EQ(textOf(field), L"Сложит");
     EXPECT_EQ(Form1->ComboBox1->ItemIndex(), -1);
-}
-
-// An item picked from the drop-down part with the mouse, after Backspace
-// left none selected, is the list way's operation again.
-TEST_F(CalculatorWindows, AnItemPickedFromTheDropDownPartIsSelectedForTheListWay)
-{
-    enterOperands(L"2", L"3");
-    COMBOBOXINFO parts{};
-    parts.cbSize = sizeof parts;
-    GetComboBoxInfo(handleOf(Form1->ComboBox1), &parts);
-    SendMessageW(parts.hwndItem, EM_SETSEL, 7, 7);
-    type(parts.hwndItem, L"\b");
-    ASSERT_EQ(Form1->ComboBox1->ItemIndex(), -1);
-
-    SendMessageW(handleOf(Form1->ComboBox1), CB_SHOWDROPDOWN, TRUE, 0);
-    RECT item;
-    SendMessageW(parts.hwndList, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item));
-    const LPARAM middle = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    SendMessageW(parts.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, middle);
-    SendMessageW(parts.hwndList, WM_LBUTTONUP, 0, middle);
-    EXPECT_FALSE(SendMessageW(handleOf(Form1->ComboBox1), CB_GETDROPPEDSTATE, 0, 0));
-    EXPECT_EQ(Form1->ComboBox1->ItemIndex(), 1);
-    EXPECT_EQ(textOf(parts.hwndItem), L"Вычесть");
-    click(handleOf(Form1->Button2));
-    EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = -1");
 }
 
 // The suite runs once at 96 and once at 144 pixels per inch

@@ -41,7 +41,7 @@ void TListBox::append(const std::string &line)
 
 int TComboBox::ItemIndex() const
 {
-    return static_cast<int>(SendMessageW(peer()->handle(), CB_GETCURSEL, 0, 0));
+    return peer()->ItemIndex();
 }
 
 }  // namespace forms

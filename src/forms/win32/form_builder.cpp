@@ -85,8 +85,9 @@ CreatedControl createComboBox(const NewControl &made)
         SendMessageW(made.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(item).c_str()));
     if (made.lineHeight > 0)
         SendMessageW(made.window, CB_SETITEMHEIGHT, 0, made.lineHeight);
-    SendMessageW(made.window, CB_SETCURSEL, static_cast<WPARAM>(made.description.itemIndex), 0);
-    return createPlain<TComboBox, ComboBoxWidget>(made);
+    auto list = std::make_unique<ComboBoxWidget>(made.window);
+    list->setItemIndex(made.description.itemIndex);
+    return created<TComboBox>(std::move(list));
 }
 
 CreatedControl createImage(const NewControl &made)

@@ -71,6 +71,8 @@ FormWindow::Answer FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
             SendMessageW(focus, BM_CLICK, 0, 0);
         return 0;
     }
+    if (auto *list = dynamic_cast<ComboBoxWidget *>(widgetOf(reinterpret_cast<HWND>(lParam))))
+        list->notified(HIWORD(wParam));
     // Each click on a label counts, the second of a double click too.
     const auto found = clickTargets_.find(LOWORD(wParam));
     const bool labelDoubleClick =

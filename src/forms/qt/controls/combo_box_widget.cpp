@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <vector>
 
 #include "fixed_height_delegate.h"
 
@@ -13,16 +14,31 @@ ComboBoxWidget::ComboBoxWidget(QWidget *parent) : QComboBox(parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);
+    // Leaving the field would look its text up among the items and select
+    // the one it names.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, &ComboBoxWidget::setItemIndex);
 }
 
 void ComboBoxWidget::setItemIndex(int index)
 {
-    itemIndex_ = index >= 0 && index < count() ? index : -1;
-    if (itemIndex_ >= 0) {
-        setCurrentIndex(itemIndex_);
-        setEditText(itemText(itemIndex_));
+    position_.select(index, count());
+    showItem();
+}
+
+void ComboBoxWidget::showItem()
+{
+    if (position_.index() >= 0) {
+        setCurrentIndex(position_.index());
+        setEditText(itemText(position_.index()));
     }
+}
+
+void ComboBoxWidget::showPopup()
+{
+    QComboBox::showPopup();
+    // Qt's current index is the last item shown, not a completed one.
+    view()->setCurrentIndex(model()->index(position_.index(), modelColumn()));
 }
 
 void ComboBoxWidget::setLineHeight(int height)
@@ -33,31 +49,35 @@ void ComboBoxWidget::setLineHeight(int height)
 bool ComboBoxWidget::completeWith(const QString &typed)
 {
     QLineEdit *field = lineEdit();
-    const QString prefix =
-        (field->hasSelectedText() ? field->text().left(field->selectionStart()) : field->text()) + typed;
-    for (int i = 0; i < count(); ++i) {
-        const QString item = itemText(i);
-        if (!item.startsWith(prefix, Qt::CaseInsensitive))
-            continue;
-        itemIndex_ = i;
-        field->setText(prefix + item.mid(prefix.size()));
-        field->setSelection(static_cast<int>(field->text().size()),
-                            -static_cast<int>(item.size() - prefix.size()));
-        return true;
-    }
-    return false;
+    std::vector<std::u16string> items;
+    for (int i = 0; i < count(); ++i)
+        items.push_back(itemText(i).toStdU16String());
+    const std::u16string text = field->text().toStdU16String();
+    const auto start = static_cast<std::size_t>(field->hasSelectedText() ? field->selectionStart() : 0);
+    const auto end = static_cast<std::size_t>(field->hasSelectedText() ? field->selectionEnd() : 0);
+    const auto sameLetters = [](std::u16string_view first, std::u16string_view second) {
+        return QStringView(first).compare(QStringView(second), Qt::CaseInsensitive) == 0;
+    };
+    const std::optional<Completion> completion =
+        position_.type(items, {text, start, end}, typed.toStdU16String(), sameLetters);
+    if (!completion)
+        return false;
+    const QString shown = QString::fromStdU16String(completion->text);
+    field->setText(shown);
+    field->setSelection(static_cast<int>(shown.size()),
+                        -static_cast<int>(completion->text.size() - completion->typedLength));
+    return true;
 }
 
 void ComboBoxWidget::step(int offset)
 {
-    if (count() == 0)
-        return;
-    setItemIndex(std::clamp(itemIndex_ < 0 ? 0 : itemIndex_ + offset, 0, count() - 1));
+    position_.step(offset, count());
+    showItem();
     lineEdit()->selectAll();
 }
 
-// Keys reach the combo box, which hands them on to its field; the rules of
-// ItemIndex are applied on the way.
+// Keys reach the combo box, which hands them on to its field; the moves of
+// the position are taken on the way.
 void ComboBoxWidget::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
@@ -77,15 +97,11 @@ void ComboBoxWidget::keyPressEvent(QKeyEvent *event)
         event->ignore();
         return;
     case Qt::Key_Backspace:
-        itemIndex_ = -1;
+        position_.clear();
         break;  // the field deletes as usual
-    default: {
-        const QString typed = event->text();
-        const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (printable && completeWith(typed))
+    default:
+        if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && completeWith(event->text()))
             return;
-    }
     }
     QComboBox::keyPressEvent(event);
 }

@@ -2,27 +2,26 @@
 
 #include <QComboBox>
 
+#include "drop_down_position.h"
+
 namespace forms {
 
 // An editable drop-down list whose selected position (ItemIndex) the layer
-// owns, because only the position counts and the field's text never does:
-//  - a typed character completes against the items: when an item begins with
-//    the text up to the highlighted part plus the character (case ignored),
-//    the first such item is selected and its rest shown highlighted;
-//    otherwise the character is typed as in any field and ItemIndex stays;
-//  - Backspace deletes as usual and leaves no item selected (-1);
-//  - Delete, cut and paste change only the text;
-//  - picking an item, or Up and Down, select it and show its text.
+// owns by the rule of DropDownPosition: the keys that move it are taken on
+// their way to the field, and Qt's own lookups of the field's text among the
+// items (on Enter, when the field is left) are kept out. The drop-down part
+// opens at the position; picking an item, or Up and Down, show its text.
 // Typed text is never added as an item.
 class ComboBoxWidget : public QComboBox {
     Q_OBJECT
 public:
     explicit ComboBoxWidget(QWidget *parent = nullptr);
 
-    int ItemIndex() const { return itemIndex_; }
+    int ItemIndex() const { return position_.index(); }
     void setItemIndex(int index);
     void setLineHeight(int height);
     QString Text() const { return currentText(); }
+    void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -31,8 +30,9 @@ protected:
 private:
     bool completeWith(const QString &typed);
     void step(int offset);
+    void showItem();
 
-    int itemIndex_ = -1;
+    DropDownPosition position_;
 };
 
 }  // namespace forms
