@@ -17,8 +17,7 @@ int DropDownPosition::step(int offset, int itemCount)
 }
 
 std::optional<Completion> DropDownPosition::type(std::span<const std::u16string> items, DropDownField field,
-                                                 std::u16string_view typed,
-                                                 const SameLettersIgnoringCase &sameLetters)
+                                                 std::u16string_view typed, const SameLettersIgnoringCase &sameLetters)
 {
     const bool control = typed.empty() || std::any_of(typed.begin(), typed.end(), [](char16_t unit) {
                              return unit < u' ' || (unit >= u'\x7F' && unit < u'\xA0');

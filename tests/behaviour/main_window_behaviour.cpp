@@ -197,6 +197,7 @@ TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheLists
         typeText(list, "x");
     };
     const char *const none = kStartCaption.c_str();
+    // clang-format off: a row a line, its edit written out in it
     const struct {
         const char *name;
         std::function<void()> edit;
@@ -233,6 +234,7 @@ TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheLists
         {"the drop-down part opened and closed with F4",
          [&] { caretToEnd(list); press({Key::Backspace, Key::F4, Key::F4}); }, "Сложит", -1, none},
     };
+    // clang-format on
     enterOperands("9", "2");
     for (const auto &[name, edit, shown, itemIndex, shownResult] : cases) {
         SCOPED_TRACE(name);

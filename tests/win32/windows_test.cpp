@@ -140,6 +140,7 @@ std::pair<DWORD, DWORD> highlightOf(HWND field)
 
 TEST_F(CalculatorWindows, TypingInTheDropDownListCompletesAgainstTheItems)
 {
+    // clang-format off: a case a line
     const struct {
         const wchar_t *typed;
         const wchar_t *shown;
@@ -153,6 +154,7 @@ TEST_F(CalculatorWindows, TypingInTheDropDownListCompletesAgainstTheItems)
         {L"q", L"q", -1, {1, 1}},
         {L"уq", L"уq", 2, {2, 2}},  // the completed item stays selected
     };
+    // clang-format on
     HWND field = comboField();
     for (const auto &[typed, shown, itemIndex, highlight] : cases) {
         emptyDropDownList();

@@ -112,13 +112,9 @@ LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM
         if (message == WM_KEYDOWN && !combo->dropped()) {
             switch (wParam) {
             case VK_UP:
-            case VK_PRIOR:
-                combo->step(-1);
-                return 0;
+            case VK_PRIOR: combo->step(-1); return 0;
             case VK_DOWN:
-            case VK_NEXT:
-                combo->step(+1);
-                return 0;
+            case VK_NEXT: combo->step(+1); return 0;
             default: break;
             }
         }
@@ -138,8 +134,7 @@ LRESULT CALLBACK ComboBoxWidget::listProcedure(HWND list, UINT message, WPARAM w
     auto *combo = static_cast<ComboBoxWidget *>(GetPropW(list, kWidgetProperty));
     return catchingFailures([&]() -> LRESULT {
         const LRESULT result = CallWindowProcW(combo->listDefault_, list, message, wParam, lParam);
-        if (message == WM_WINDOWPOSCHANGED &&
-            (reinterpret_cast<const WINDOWPOS *>(lParam)->flags & SWP_SHOWWINDOW))
+        if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS *>(lParam)->flags & SWP_SHOWWINDOW))
             combo->showAsBeforeOpening();
         return result;
     });

@@ -96,9 +96,7 @@ void ComboBoxWidget::keyPressEvent(QKeyEvent *event)
         // Qt would look the field's text up among the items.
         event->ignore();
         return;
-    case Qt::Key_Backspace:
-        position_.clear();
-        break;  // the field deletes as usual
+    case Qt::Key_Backspace: position_.clear(); break;  // the field deletes as usual
     default:
         if (!(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) && completeWith(event->text()))
             return;
