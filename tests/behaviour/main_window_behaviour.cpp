@@ -197,7 +197,8 @@ TEST_F(CalculatorBehaviour, OnlyCompletionBackspaceAPickAndTheArrowsMoveTheLists
         typeText(list, "x");
     };
     const char *const none = kStartCaption.c_str();
-    // clang-format off: a row a line, its edit written out in it
+    // A row a line, its edit written out in it.
+    // clang-format off
     const struct {
         const char *name;
         std::function<void()> edit;

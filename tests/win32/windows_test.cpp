@@ -140,7 +140,8 @@ std::pair<DWORD, DWORD> highlightOf(HWND field)
 
 TEST_F(CalculatorWindows, TypingInTheDropDownListCompletesAgainstTheItems)
 {
-    // clang-format off: a case a line
+    // A case a line.
+    // clang-format off
     const struct {
         const wchar_t *typed;
         const wchar_t *shown;
