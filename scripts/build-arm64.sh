@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Cross-builds the Linux programs for arm64 on Debian: installs what is
+# missing (Debian's arm64 libraries through multiarch), builds
+# build-arm64/src/app/vychislon, build-arm64/src/batch/calc-batch and their
+# tests with the aarch64 compilers, and the x86-64 calc-batch that the arm64
+# one is tested against, in build-linux-driver/; then the Debian package
+# build-arm64/vychislon_<version>_arm64.deb. Run the tests under qemu with
+#   ctest --preset arm64
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh arm64
+
+# Only the driver, and only for the comparison.
+cmake --preset linux-driver >/dev/null
+cmake --build --preset linux-driver
+
+cmake --preset arm64 >/dev/null
+cmake --build --preset arm64
+cpack --preset arm64 >/dev/null
