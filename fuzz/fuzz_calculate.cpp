@@ -2,7 +2,8 @@
 // picks the separator and the operation, the second where the rest splits
 // into the two operand texts. Every outcome, a number text or a failure's
 // class and message, must be the reference's, and every number text must
-// read back. A disagreement is reported and aborts the run, as do a crash,
+// read back; where the x87 exists, its Number and the portable one must give
+// the same bits. A disagreement is reported and aborts the run, as do a crash,
 // a sanitizer report and any other exception.
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +14,9 @@
 #include "calculation.h"
 #include "exact_calculation.h"
 #include "fpu_settings.h"
+#ifdef VYCHISLON_NUMBER_PATHS
+#include "number_paths_comparison.h"
+#endif
 
 namespace {
 
@@ -77,5 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (actual != expected)
         finding(input, "the core disagrees with the exact reference",
                 "  core:      " + actual + "\n  reference: " + expected);
+#ifdef VYCHISLON_NUMBER_PATHS
+    if (const std::string difference = paths::compareCalculation(input.first, input.second, input.operation);
+        !difference.empty())
+        finding(input, "the x87 Number and the portable one differ", "  " + difference);
+#endif
     return 0;
 }

@@ -9,23 +9,31 @@ jobs=$(nproc)
 
 scripts/setup.sh test windows
 
-echo "== fuzzing Calculate against the exact reference for ${FUZZ_SECONDS:=60} s"
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
 # Reports name functions and lines only with the symbolizer at hand.
 export ASAN_SYMBOLIZER_PATH=/usr/bin/llvm-symbolizer-14
 fuzzing=$(mktemp -d)
 trap 'rm -rf "$fuzzing"' EXIT
-mkdir "$fuzzing/corpus"
-cp fuzz/corpus/* "$fuzzing/corpus"
-# The fuzzer's own exit status decides; the input of a finding stays in build-fuzz/.
-if ! build-fuzz/fuzz/fuzz_calculate -max_total_time="$FUZZ_SECONDS" -max_len=4096 -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/ "$fuzzing/corpus" >"$fuzzing/log" 2>&1; then
-    tail -n 60 "$fuzzing/log"
-    echo "fuzzing found a fault; the input that shows it is in build-fuzz/" >&2
-    exit 1
-fi
-grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$fuzzing/log"
+
+# fuzz TARGET SECONDS SEEDS MAX_LEN: the fuzzer's own exit status decides;
+# the input of a finding stays in build-fuzz/.
+fuzz() {
+    mkdir "$fuzzing/$1"
+    cp "$3"/* "$fuzzing/$1"
+    if ! "build-fuzz/fuzz/$1" -max_total_time="$2" -max_len="$4" -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ "$fuzzing/$1" >"$fuzzing/$1.log" 2>&1; then
+        tail -n 60 "$fuzzing/$1.log"
+        echo "fuzzing found a fault; the input that shows it is in build-fuzz/" >&2
+        exit 1
+    fi
+    grep -E '^(Done|stat::number_of_executed_units|stat::average_exec_per_sec)' "$fuzzing/$1.log"
+}
+
+echo "== fuzzing Calculate against the exact reference and the two Numbers for ${FUZZ_SECONDS:=60} s"
+fuzz fuzz_calculate "$FUZZ_SECONDS" fuzz/corpus 4096
+echo "== fuzzing the x87 Number against the portable one on raw operands for ${FUZZ_NUMBER_SECONDS:=20} s"
+fuzz fuzz_number_paths "$FUZZ_NUMBER_SECONDS" fuzz/corpus_number_paths 21
 
 echo "== tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitizers >/dev/null

@@ -9,7 +9,8 @@ nearest with ties to even, by the code below. The build target
 check_power_tables (run by the tests) writes both afresh and fails when they
 differ from the committed files.
 
-  kReadPowers*   64-bit significands (long double) used when reading a text:
+  kReadPowers*   the Numbers (64-bit significand, sign and biased exponent)
+                 used when reading a text, as their exact bits:
                  10^0..10^31, 10^(32k) for k = 1..15, 10^(512m) for m = 1..9.
   kPrintPowers   128-bit significands of 10^(19a) for the printing fast path,
                  with 10^(19a) ~ (hi:lo) * 2^exp2; 19 keeps the remaining
@@ -45,18 +46,20 @@ def round_to_bits(num, den, bits):
     return sig, exp2
 
 
-def long_double_literal(k):
+EXPONENT_BIAS = 16383
+
+
+def number_bits(k):
     sig, exp2 = round_to_bits(10 ** k, 1, 64)
-    digits = f"{sig:016X}"
-    return f"0x{digits[0]}.{digits[1:]}p{exp2 + 60:+d}L"
+    return f"{{0x{sig:016X}u, 0x{exp2 + 63 + EXPONENT_BIAS:04X}}}"
 
 
 def read_table():
     out = []
     for name, powers in (("Small", range(32)), ("Middle", range(0, 512, 32)),
                          ("Large", range(0, 5120, 512))):
-        out.append(f"inline constexpr long double kReadPowers{name}[{len(powers)}] = {{")
-        out += [f"    {long_double_literal(k)},  // 1e{k}" for k in powers]
+        out.append(f"inline constexpr NumberBits kReadPowers{name}[{len(powers)}] = {{")
+        out += [f"    {number_bits(k)},  // 1e{k}" for k in powers]
         out.append("};")
     return out
 

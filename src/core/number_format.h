@@ -20,6 +20,21 @@ inline constexpr std::uint16_t kSignBit = 1u << kExponentBits;
 inline constexpr int kMinNormalExponent = 1 - kExponentBias;
 inline constexpr int kMaxExponent = kExponentBias;
 
+// The largest Number lies below 10^(kMaxDecimalExponent + 1).
+inline constexpr int kMaxDecimalExponent = 4932;
+
+// A Number's 80 bits: the significand, its leading bit explicit (clear only
+// in zeros and subnormals), and above it the sign and the biased exponent
+// (0 for zeros and subnormals, all ones for infinities).
+struct NumberBits {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+
+    constexpr bool negative() const { return (signAndExponent & kSignBit) != 0; }
+    constexpr int biasedExponent() const { return signAndExponent & kExponentMask; }
+    constexpr bool operator==(const NumberBits &) const = default;
+};
+
 // Exponent digits are taken while the value formed so far is below this, so
 // 4999 is the largest exponent a text can write.
 inline constexpr std::int64_t kExponentCutOff = 500;

@@ -9,19 +9,6 @@ namespace calc {
 
 namespace {
 
-struct Bits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-};
-
-Bits bitsOf(Number value)
-{
-    Bits bits;
-    std::memcpy(&bits.significand, &value, 8);
-    std::memcpy(&bits.signAndExponent, reinterpret_cast<const char *>(&value) + 8, 2);
-    return bits;
-}
-
 // Up to 15 significant digits d1...dk (no trailing zero) and the decimal
 // exponent X of 0.d1...dk * 10^X.
 struct Digits15 {
@@ -92,8 +79,8 @@ private:
 
 std::string NumberText(Number value)
 {
-    const Bits bits = bitsOf(value);
-    const int biasedExponent = bits.signAndExponent & kExponentMask;
+    const NumberBits bits = value.bits();
+    const int biasedExponent = bits.biasedExponent();
     // Zero, and everything below the smallest normal Number, prints "0".
     if (biasedExponent == 0)
         return "0";
@@ -106,7 +93,7 @@ std::string NumberText(Number value)
     const int x = digits.exponent;
 
     TextBuffer out;
-    if (bits.signAndExponent & kSignBit)
+    if (bits.negative())
         out.append('-');
     if (x > 15 || x < -3) {
         out.append(significant[0]);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "number_format.h"
+
 namespace calc {
 
 // The powers of ten that reading scales by and that printing's fast path

@@ -1,12 +1,10 @@
-#include <cmath>
 #include <cstdint>
 #include <iterator>
-#include <limits>
 
 #include "byte_runs.h"
 #include "calculation.h"
-#include "fpu_settings.h"
 #include "number_format.h"
+#include "number_paths.h"
 #include "power_tables.h"
 #include "scanned_number.h"
 
@@ -14,33 +12,14 @@ namespace calc {
 
 namespace {
 
-// Reading runs under its own x87 settings and hands back the ones it found.
-class ReadingSettings {
-public:
-    ReadingSettings() : found_(controlWord())
-    {
-        if (found_ != kControlWord)
-            setControlWord(kControlWord);
-    }
-    ~ReadingSettings()
-    {
-        if (found_ != kControlWord)
-            setControlWord(found_);
-    }
-    ReadingSettings(const ReadingSettings &) = delete;
-    ReadingSettings &operator=(const ReadingSettings &) = delete;
-
-private:
-    std::uint16_t found_;
-};
-
 // M, built digit by digit as "times ten, then plus the digit", each step
 // rounded to nearest. While M fits in 64 bits both steps are exact, so an
-// integer carries it until then: the same value, without the x87 latency.
-// From 2^68 on, Numbers lie 32 or more apart, so adding a digit (at most 9,
-// less than half that) rounds back to the same value: from there on a digit
-// only multiplies M by ten, whichever digit it is, and that halves the x87
-// work of a long mantissa.
+// integer carries it until then: the same value, without the latency of
+// the Number's arithmetic. From 2^68 on, Numbers lie 32 or more apart, so
+// adding a digit (at most 9, less than half that) rounds back to the same
+// value: from there on a digit only multiplies M by ten, whichever digit it
+// is, and that halves the work of a long mantissa.
+template <class N>
 class MantissaAccumulator {
 public:
     void push(std::string_view digits)
@@ -48,14 +27,15 @@ public:
         std::size_t i = 0;
         for (; i < digits.size() && phase_ != Phase::TimesTenOnly; ++i)
             push(static_cast<unsigned>(digits[i] - '0'));
+        const N ten = N::fromInteger(10);
         for (; i < digits.size(); ++i)
-            value_ = value_ * 10.0L;
+            value_ = value_ * ten;
     }
 
-    Number value() const { return phase_ == Phase::Exact ? static_cast<Number>(exact_) : value_; }
+    N value() const { return phase_ == Phase::Exact ? N::fromInteger(exact_) : value_; }
 
 private:
-    static constexpr Number kDigitsNoLongerAdd = 0x1p68L;
+    static N digitsNoLongerAdd() { return N::fromBits({std::uint64_t{1} << 63, kExponentBias + 68}); }
 
     enum class Phase { Exact, Rounded, TimesTenOnly };
 
@@ -67,16 +47,16 @@ private:
                 return;
             }
             phase_ = Phase::Rounded;
-            value_ = static_cast<Number>(exact_);
+            value_ = N::fromInteger(exact_);
         }
-        value_ = value_ * 10.0L;
-        value_ = value_ + static_cast<Number>(digit);
-        if (value_ >= kDigitsNoLongerAdd)
+        value_ = value_ * N::fromInteger(10);
+        value_ = value_ + N::fromInteger(digit);
+        if (value_ >= digitsNoLongerAdd())
             phase_ = Phase::TimesTenOnly;
     }
 
     std::uint64_t exact_ = 0;
-    Number value_ = 0;
+    N value_{};
     Phase phase_ = Phase::Exact;
 };
 
@@ -84,16 +64,22 @@ private:
 // the large powers.
 static_assert((-kZeroPower - 1) / 512 < static_cast<std::int64_t>(std::size(kReadPowersLarge)));
 
-Number scaleByPowerOfTen(Number value, std::int64_t power)
+// The factors 10^(p mod 32), 10^(32 * ((p div 32) mod 16)) and
+// 10^(512 * (p div 512)) in turn, each entry 0 (10^0) skipped.
+template <class N>
+N scaleByPowerOfTen(N value, std::int64_t power)
 {
     const bool up = power > 0;
     const auto p = static_cast<std::uint64_t>(up ? power : -power);
-    const Number factors[] = {kReadPowersSmall[p % 32], kReadPowersMiddle[(p / 32) % 16],
-                              kReadPowersLarge[p / 512]};
-    for (const Number factor : factors) {
-        if (factor == 1.0L)
+    const struct {
+        const NumberBits *table;
+        std::uint64_t index;
+    } factors[] = {{kReadPowersSmall, p % 32}, {kReadPowersMiddle, (p / 32) % 16}, {kReadPowersLarge, p / 512}};
+    for (const auto &factor : factors) {
+        if (factor.index == 0)
             continue;
-        value = up ? value * factor : value / factor;
+        const N power10 = N::fromBits(factor.table[factor.index]);
+        value = up ? value * power10 : value / power10;
     }
     return value;
 }
@@ -119,45 +105,40 @@ SignificantDigits significantDigits(const ScannedNumber &scanned)
 // an M of more digits than this always passes it, whatever the rounding, and
 // the text is rejected without working M out; an M of this many or fewer
 // can pass it only at its last digit, which the test after M sees.
-constexpr std::size_t kMostSignificantDigits = std::numeric_limits<Number>::max_exponent10 + 1;
+constexpr std::size_t kMostSignificantDigits = kMaxDecimalExponent + 1;
 
 // The value of a scanned text, or nullopt when M or the scaled value
 // overflows. An overflowed M rejects the text even where the power would
 // make the value zero: the overflow happened on the way, and that is what
 // counts.
-std::optional<Number> valueOf(const ScannedNumber &scanned)
+template <class N>
+std::optional<N> valueOf(const ScannedNumber &scanned)
 {
     const SignificantDigits digits = significantDigits(scanned);
     if (digits.count() > kMostSignificantDigits)
         return std::nullopt;
-    MantissaAccumulator mantissa;
+    MantissaAccumulator<N> mantissa;
     mantissa.push(digits.integer);
     mantissa.push(digits.fraction);
-    Number value = mantissa.value();
-    if (std::isinf(value))
+    N value = mantissa.value();
+    if (!value.isFinite())
         return std::nullopt;
     const std::int64_t power =
         scanned.exponent - static_cast<std::int64_t>(scanned.fractionDigits.size());
     if (power <= kZeroPower)
-        value = 0;
+        value = N{};
     else if (power != 0)
         value = scaleByPowerOfTen(value, power);
     // Each step is judged on its rounded result, so a product that rounds
     // down to the largest Number is no overflow; multiplying further cannot
     // bring an infinity back, so testing the final value suffices.
-    if (std::isinf(value))
+    if (!value.isFinite())
         return std::nullopt;
     return scanned.negative ? -value : value;
 }
 
-// Reading can raise no invalid operation or division by zero, and an
-// overflow always ends in rejection, so an accepted text leaves no failure
-// flag behind; a rejected one clears what its overflow set. The sticky
-// inexact and underflow flags of a good read stay, as clearing them costs a
-// serialising fnclex on every read and nothing depends on them.
 [[noreturn]] void reject(std::string_view text)
 {
-    clearFlags();
     std::string message;
     message.reserve(text.size() + 40);
     message += '\'';
@@ -168,14 +149,27 @@ std::optional<Number> valueOf(const ScannedNumber &scanned)
 
 }  // namespace
 
-Number ReadNumber(std::string_view text)
+// Reading can raise no invalid operation or division by zero, and an
+// overflow always ends in rejection, so an accepted text leaves no failure
+// flag behind; a rejected one discards what its overflow set.
+template <class N>
+N readNumberAs(std::string_view text)
 {
-    ReadingSettings settings;
+    typename N::ReadingSettings settings;
     const std::optional<ScannedNumber> scanned = scanNumber(text, decimalSeparator());
-    const std::optional<Number> value = scanned ? valueOf(*scanned) : std::nullopt;
-    if (!value)
+    const std::optional<N> value = scanned ? valueOf<N>(*scanned) : std::nullopt;
+    if (!value) {
+        settings.discardFailures();
         reject(text);
+    }
     return *value;
 }
+
+template PortableNumber readNumberAs(std::string_view);
+#if CALC_HAS_X87
+template X87Number readNumberAs(std::string_view);
+#endif
+
+Number ReadNumber(std::string_view text) { return readNumberAs<Number>(text); }
 
 }  // namespace calc

@@ -2,12 +2,13 @@
 // a failure with its exact message out.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "calculation.h"
 #include "fpu_settings.h"
 #ifdef VYCHISLON_EXACT_REFERENCE
 #include "exact_calculation.h"
+#endif
+#ifdef VYCHISLON_NUMBER_PATHS
+#include "number_paths_comparison.h"
 #endif
 
 namespace {
@@ -59,6 +60,9 @@ protected:
             // is no GMP, as for Windows, only the core is checked.)
             EXPECT_EQ(reference::calculate(c.first, c.second, c.operation, calc::decimalSeparator()), expectation(c))
                 << "the exact reference";
+#endif
+#ifdef VYCHISLON_NUMBER_PATHS
+            EXPECT_EQ(paths::compareCalculation(c.first, c.second, c.operation), "");
 #endif
         }
     }
@@ -174,7 +178,7 @@ TEST_F(CalculateTest, OverflowOfTheMantissaRejectsEvenWhenThePowerWouldGiveZero)
     EXPECT_THROW(calc::ReadNumber(digits + "e-4999"), calc::EConvertError);
     EXPECT_THROW(calc::ReadNumber("." + digits + std::string(200, '0') + "e-4999"), calc::EConvertError);
     // 4000 digits stay in range, and the power of -5120 or below zeroes them.
-    EXPECT_EQ(calc::ReadNumber("." + std::string(4000, '9') + "e-4999"), 0.0L);
+    EXPECT_EQ(calc::ReadNumber("." + std::string(4000, '9') + "e-4999").bits(), calc::Number{}.bits());
 }
 
 TEST_F(CalculateTest, ArithmeticFailures)
@@ -206,11 +210,12 @@ TEST_F(CalculateTest, FailureClassesFormTheirHierarchy)
 
 TEST_F(CalculateTest, ZeroSignsFollowTheFormatButNeverShow)
 {
-    EXPECT_TRUE(std::signbit(calc::ReadNumber("-0")));
-    EXPECT_FALSE(std::signbit(calc::ApplyOperation(-0.0L, 0.0L, Add)));
-    EXPECT_TRUE(std::signbit(calc::ApplyOperation(-0.0L, 5.0L, Mul)));
-    EXPECT_TRUE(std::signbit(calc::ApplyOperation(0.0L, -5.0L, Div)));
-    EXPECT_EQ(calc::NumberText(-0.0L), "0");
+    const calc::Number negativeZero = calc::ReadNumber("-0"), zero = calc::ReadNumber("0");
+    EXPECT_TRUE(negativeZero.bits().negative());
+    EXPECT_FALSE(calc::ApplyOperation(negativeZero, zero, Add).bits().negative());
+    EXPECT_TRUE(calc::ApplyOperation(negativeZero, calc::ReadNumber("5"), Mul).bits().negative());
+    EXPECT_TRUE(calc::ApplyOperation(zero, calc::ReadNumber("-5"), Div).bits().negative());
+    EXPECT_EQ(calc::NumberText(negativeZero), "0");
     EXPECT_EQ(calc::Calculate("0", "-5", Div), "0");
 }
 
@@ -249,6 +254,7 @@ TEST(DecimalSeparator, OneCharacterElseFullStop)
     calc::setDecimalSeparator(".");
 }
 
+#if CALC_HAS_X87
 TEST_F(CalculateTest, FailuresLeaveTheSettingsAsAtStart)
 {
     const std::uint16_t atStart = calc::controlWord();
@@ -266,8 +272,8 @@ TEST_F(CalculateTest, FailuresLeaveTheSettingsAsAtStart)
 
 TEST_F(CalculateTest, StaleFailureFlagsDoNotFailTheNextOperation)
 {
-    volatile calc::Number zero = 0;
-    volatile calc::Number stale = 1 / zero;  // leaves the zero-divide flag set
+    volatile long double zero = 0;
+    volatile long double stale = 1 / zero;  // leaves the zero-divide flag set
     (void)stale;
     ASSERT_NE(calc::statusFlags() & calc::kZeroDivideFlag, 0);
     EXPECT_EQ(calc::Calculate("1", "4", Div), "0.25");
@@ -284,6 +290,7 @@ TEST_F(CalculateTest, ReadingRestoresTheSettingsItFound)
     EXPECT_EQ(calc::statusFlags() & calc::kFailureFlags, 0);
     calc::establishFloatingPointSettings();
 }
+#endif
 
 TEST_F(CalculateTest, MillionDigitOperands)
 {

@@ -1,7 +1,5 @@
 #include "exact_reference.h"
 
-#include <cstring>
-
 namespace reference {
 
 namespace {
@@ -222,12 +220,10 @@ std::string numberText(const Exact &number, const std::string &separator)
     return out;
 }
 
-mpq_class exactValueOf(calc::Number value)
+mpq_class exactValueOf(calc::NumberBits bits)
 {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, &value, 8);
-    std::memcpy(&signAndExponent, reinterpret_cast<const char *>(&value) + 8, 2);
+    const std::uint64_t significand = bits.significand;
+    const std::uint16_t signAndExponent = bits.signAndExponent;
     const long biased = signAndExponent & ((1 << kExponentBits) - 1);
     mpz_class m;
     mpz_import(m.get_mpz_t(), 1, 1, sizeof significand, 0, 0, &significand);

@@ -55,6 +55,8 @@ Outcome apply(const Exact &a, const Exact &b, calc::Operation operation);
 
 std::string numberText(const Exact &value, const std::string &separator);
 
-mpq_class exactValueOf(calc::Number value);
+// The exact value of a finite Number, from its bits.
+mpq_class exactValueOf(calc::NumberBits bits);
+inline mpq_class exactValueOf(calc::Number value) { return exactValueOf(value.bits()); }
 
 }  // namespace reference

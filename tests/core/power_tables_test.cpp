@@ -23,7 +23,7 @@ TEST(PowerTables, ReadingPowersAreTheNearestNumbers)
 {
     struct {
         const char *name;
-        std::span<const long double> table;
+        std::span<const calc::NumberBits> table;
         std::size_t size;
         unsigned long step;  // entry i is 10^(step * i)
     } const tables[] = {

@@ -1,16 +1,18 @@
 // Reading at the places where it takes shortcuts, against the exact
-// reference: where the 64-bit integer that carries M hands over to the x87
-// accumulator, where the count of significant digits alone decides that M
+// reference: where the 64-bit integer that carries M hands over to the
+// Number's arithmetic, where the count of significant digits alone decides that M
 // overflows, runs of zeros skipped while M is zero, and exponents whose size
 // alone decides nothing.
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstring>
 #include <string>
 
 #include "calculation.h"
 #include "exact_calculation.h"
-#include "fpu_settings.h"
+#ifdef VYCHISLON_NUMBER_PATHS
+#include "number_paths_comparison.h"
+#endif
 
 namespace {
 
@@ -42,6 +44,9 @@ protected:
             const std::optional<reference::OperandParts> parts = reference::scanOperand(c.text, ".");
             const std::optional<reference::Exact> expected = parts ? reference::readValue(*parts) : std::nullopt;
             ASSERT_EQ(expected.has_value(), c.expect == Expect::Accepted) << "the exact reference";
+#ifdef VYCHISLON_NUMBER_PATHS
+            EXPECT_EQ(paths::compareReading(c.text), "");
+#endif
             calc::Number value;
             try {
                 value = calc::ReadNumber(c.text);
@@ -50,8 +55,8 @@ protected:
                 continue;
             }
             ASSERT_TRUE(expected) << "accepted by the core";
-            EXPECT_EQ(reference::exactValueOf(value), expected->value) << std::hexfloat << value;
-            EXPECT_EQ(std::signbit(value), expected->value < 0 || expected->negativeZero);
+            EXPECT_EQ(reference::exactValueOf(value), expected->value) << std::hex << value.bits().significand;
+            EXPECT_EQ(value.bits().negative(), expected->value < 0 || expected->negativeZero);
         }
     }
 };
@@ -59,13 +64,13 @@ protected:
 constexpr Expect Accepted = Expect::Accepted, Rejected = Expect::Rejected;
 
 // 2^64 = 18446744073709551616. The integer takes digits while M stays at or
-// below (2^64 - 10) / 10 = 1844674407370955160, then the x87 takes over.
+// below (2^64 - 10) / 10 = 1844674407370955160, then the Number's arithmetic takes over.
 TEST_F(ReadingBoundaries, MantissasAroundTwoToTheSixtyFour)
 {
     expectAll({
         {"19 nines", "9999999999999999999", Accepted},
         {"last digit the integer takes", "18446744073709551609", Accepted},
-        {"first digit the x87 takes", "18446744073709551610", Accepted},
+        {"first digit the arithmetic takes", "18446744073709551610", Accepted},
         {"2^64 - 1", "18446744073709551615", Accepted},
         {"2^64", "18446744073709551616", Accepted},
         {"2^64 + 1, a tie to even", "18446744073709551617", Accepted},

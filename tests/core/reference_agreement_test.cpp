@@ -2,13 +2,14 @@
 // every operation and every printing must agree to the last bit and digit.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include <random>
 
 #include "calculation.h"
 #include "exact_reference.h"
-#include "fpu_settings.h"
+#include "number_neighbours.h"
+#ifdef VYCHISLON_NUMBER_PATHS
+#include "number_paths_comparison.h"
+#endif
 
 namespace {
 
@@ -70,7 +71,7 @@ CoreRead coreRead(const std::string &text)
     try {
         return {true, calc::ReadNumber(text)};
     } catch (const calc::EConvertError &) {
-        return {false, 0};
+        return {false, {}};
     }
 }
 
@@ -93,22 +94,25 @@ TEST_F(ReferenceAgreement, ReadingApplyingAndPrinting)
         SCOPED_TRACE(textA + " / " + textB);
         const auto expectedA = reference::readValue(partsA), expectedB = reference::readValue(partsB);
         const CoreRead a = coreRead(textA), b = coreRead(textB);
+        const auto operation = static_cast<calc::Operation>(random() % 4);
+#ifdef VYCHISLON_NUMBER_PATHS
+        ASSERT_EQ(paths::compareCalculation(textA, textB, operation), "");
+#endif
         ASSERT_EQ(a.accepted, expectedA.has_value());
         ASSERT_EQ(b.accepted, expectedB.has_value());
         if (!a.accepted || !b.accepted)
             continue;
         ++accepted;
         ASSERT_EQ(reference::exactValueOf(a.value), expectedA->value);
-        ASSERT_EQ(std::signbit(a.value), expectedA->value < 0 || expectedA->negativeZero);
+        ASSERT_EQ(a.value.bits().negative(), expectedA->value < 0 || expectedA->negativeZero);
         ASSERT_EQ(calc::NumberText(a.value), reference::numberText(*expectedA, "."));
 
-        const auto operation = static_cast<calc::Operation>(random() % 4);
         const reference::Outcome expected = reference::apply(*expectedA, *expectedB, operation);
         try {
             const calc::Number result = calc::ApplyOperation(a.value, b.value, operation);
             ASSERT_TRUE(expected.value) << "expected " << expected.failure;
             ASSERT_EQ(reference::exactValueOf(result), expected.value->value);
-            ASSERT_EQ(std::signbit(result), expected.value->value < 0 || expected.value->negativeZero);
+            ASSERT_EQ(result.bits().negative(), expected.value->value < 0 || expected.value->negativeZero);
             ASSERT_EQ(calc::NumberText(result), reference::numberText(*expected.value, "."));
         } catch (const calc::EMathError &failure) {
             ++failures;
@@ -125,35 +129,38 @@ TEST_F(ReferenceAgreement, ReadingApplyingAndPrinting)
 TEST_F(ReferenceAgreement, PrintingOfChosenBitPatterns)
 {
     std::mt19937_64 random(7);
-    std::vector<calc::Number> values;
+    std::vector<calc::NumberBits> values;
     for (int exponent = -16382; exponent <= 16383; exponent += 1 + static_cast<int>(random() % 7))
-        values.push_back(std::ldexp(static_cast<calc::Number>(random() | (1ull << 63)), exponent - 63));
+        values.push_back(numbers::normal(random() | numbers::kLeadingBit, exponent));
     // Integers with 19 and 20 digits ending in 5: exact ties at the 18th digit.
     for (int i = 0; i < 500; ++i) {
         const std::uint64_t tie = (random() % 1'700'000'000'000'000'000ull) / 10 * 10 + 5;
-        values.push_back(static_cast<calc::Number>(tie));
-        values.push_back(static_cast<calc::Number>(tie) * 1024);
+        const calc::NumberBits bits = calc::Number::fromInteger(tie).bits();
+        values.push_back(bits);
+        values.push_back({bits.significand, static_cast<std::uint16_t>(bits.signAndExponent + 10)});  // times 1024
     }
     // Powers of ten and their neighbours, and the 16th-digit boundary.
     for (int k = -4931; k <= 4932; k += 1) {
-        const calc::Number p = calc::ReadNumber("1e" + std::to_string(k));
+        const calc::NumberBits p = calc::ReadNumber("1e" + std::to_string(k)).bits();
         values.push_back(p);
-        values.push_back(std::nextafter(p, 0.0L));
-        values.push_back(std::nextafter(p, HUGE_VALL));
+        values.push_back(numbers::towardsZero(p));
+        if (p != numbers::kLargest)
+            values.push_back(numbers::awayFromZero(p));
     }
     for (const char *text : {"999999999999999.5", "999999999999999.4999", "0.99999999999999949999",
                              "1.18973149535723e4932", "3.36210314311209351e-4932"})
-        values.push_back(calc::ReadNumber(text));
-    values.push_back(std::numeric_limits<calc::Number>::max());
-    values.push_back(std::numeric_limits<calc::Number>::min());
-    values.push_back(std::numeric_limits<calc::Number>::denorm_min());
+        values.push_back(calc::ReadNumber(text).bits());
+    values.push_back(numbers::kLargest);
+    values.push_back(numbers::kSmallestNormal);
+    values.push_back(numbers::kSmallestSubnormal);
 
-    for (const calc::Number value : values) {
-        if (std::isinf(value) || value == 0)
+    for (const calc::NumberBits bits : values) {
+        if (bits.biasedExponent() == 0 && bits.significand == 0)
             continue;
-        const Exact exact{reference::exactValueOf(value)};
-        ASSERT_EQ(calc::NumberText(value), reference::numberText(exact, ".")) << std::hexfloat << value;
-        ASSERT_EQ(calc::NumberText(-value), reference::numberText({-exact.value}, ".")) << std::hexfloat << value;
+        const calc::Number value = calc::Number::fromBits(bits);
+        const Exact exact{reference::exactValueOf(bits)};
+        ASSERT_EQ(calc::NumberText(value), reference::numberText(exact, ".")) << std::hex << bits.significand;
+        ASSERT_EQ(calc::NumberText(-value), reference::numberText({-exact.value}, ".")) << std::hex << bits.significand;
     }
 }
 
@@ -168,9 +175,9 @@ TEST(ExactReference, RoundsTiesToEvenAndKnowsTheRange)
     const mpq_class twoTo70(mpz_class(1) << 70);
     EXPECT_EQ(*reference::roundToNumber((two64 + 1) / twoTo70), two64 / twoTo70);
     EXPECT_EQ(*reference::roundToNumber((two64 + 3) / twoTo70), (two64 + 4) / twoTo70);
-    EXPECT_EQ(reference::exactValueOf(std::numeric_limits<calc::Number>::max()),
-              *reference::roundToNumber(reference::exactValueOf(std::numeric_limits<calc::Number>::max())));
-    EXPECT_FALSE(reference::roundToNumber(reference::exactValueOf(std::numeric_limits<calc::Number>::max()) * 2));
+    const mpq_class largest = reference::exactValueOf(numbers::kLargest);
+    EXPECT_EQ(largest, *reference::roundToNumber(largest));
+    EXPECT_FALSE(reference::roundToNumber(largest * 2));
 }
 
 }  // namespace
