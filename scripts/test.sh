@@ -2,12 +2,13 @@
 # Sets up the machine, builds everything and runs the whole suite: the
 # fuzzer for a bounded time, every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, every test in the release build, and then the
-# Windows programs cross-built and tested under Wine.
+# Windows programs cross-built and tested under Wine and the Linux ones
+# cross-built for arm64 and tested under qemu.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-scripts/setup.sh test windows
+scripts/setup.sh test windows arm64
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz
@@ -48,3 +49,7 @@ ctest --preset release -j "$jobs"
 echo "== Windows: cross-built with mingw-w64, tests under Wine"
 scripts/build-windows.sh
 ctest --preset windows -j "$jobs"
+
+echo "== arm64: cross-built, tests under qemu"
+scripts/build-arm64.sh
+ctest --preset arm64 -j "$jobs"
