@@ -6,15 +6,4 @@
 # one is tested against, in build-linux-driver/; then the Debian package
 # build-arm64/vychislon_<version>_arm64.deb. Run the tests under qemu with
 #   ctest --preset arm64
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-scripts/setup.sh arm64
-
-# Only the driver, and only for the comparison.
-cmake --preset linux-driver >/dev/null
-cmake --build --preset linux-driver
-
-cmake --preset arm64 >/dev/null
-cmake --build --preset arm64
-cpack --preset arm64 >/dev/null
+exec "$(dirname "$0")/cross-build.sh" arm64
