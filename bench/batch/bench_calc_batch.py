@@ -13,13 +13,17 @@ long input holds some 40 million operand characters; then calc-batch's peak
 memory on a hostile line of 100,000,000 tabs.
 
   bench/batch/bench_calc_batch.py [RUNS] [BUILD_DIR] [--only NAME,...] [--callgrind]
+                                  [--portable PORTABLE_BUILD_DIR]
 
 Both programs read the same file and write to a file. Prints per input the
 median wall time of each, calc-batch's time as a multiple of stdio's, and
 the time per operand character; for the short lines also the write() calls
 each made (counted from this process's /proc/self/io, which takes in the
 counts of the children it reaps) against the output size in 64 KiB blocks.
-With --callgrind it instead counts calc-batch's instructions per operand
+With --portable it also times the calc-batch of a build over the portable
+Number (the preset portable, build-portable/) in the same rounds, and
+prints its time as a multiple of the x87 calc-batch's. With --callgrind it
+instead counts calc-batch's instructions per operand
 character on the 100,000-character inputs (20 lines each) with callgrind:
 the whole run less a run on empty input, the core's calc::Calculate (with
 calc::ReadNumber and calc::scanNumber within it) and the rest, the driver.
@@ -139,9 +143,12 @@ def peak_resident_bytes(program, input_path):
 
 def time_inputs(programs, cases, runs, scratch):
     output_path = os.path.join(scratch, "out.tsv")
-    print(f"{runs} runs each, interleaved; ratio = calc-batch's median time / stdio's")
+    portable = "portable" in programs
+    print(f"{runs} runs each, interleaved; ratio = calc-batch's median time / stdio's"
+          + ("; portable = the portable Number's calc-batch, and its time / calc-batch's" if portable else ""))
     print(f"{'input':<14} {'lines':>7} {'calc-batch (ms)':>16} {'stdio (ms)':>11} {'ratio':>6} "
-          f"{'calc-batch ns/char':>19} {'stdio ns/char':>14}")
+          f"{'calc-batch ns/char':>19} {'stdio ns/char':>14}"
+          + (f" {'portable (ms)':>14} {'/ x87':>6}" if portable else ""))
     for case in cases:
         input_path = os.path.join(scratch, f"{case.name}.tsv")
         case.make(input_path)
@@ -149,7 +156,7 @@ def time_inputs(programs, cases, runs, scratch):
         calls = {}
         for name, program in programs.items():  # one warm-up each, not counted
             one_run(program, input_path, output_path)
-            if name == "calc-batch":
+            if name != "stdio":
                 check_output(name, case, output_path)
             calls[name] = (one_run(program, input_path, output_path)[1], os.path.getsize(output_path))
         for _ in range(runs):
@@ -160,7 +167,9 @@ def time_inputs(programs, cases, runs, scratch):
         per_character = {name: median * 1e6 / case.operand_characters for name, median in medians.items()}
         print(f"{case.name:<14} {case.lines:>7} {medians['calc-batch']:>16.1f} {medians['stdio']:>11.1f} "
               f"{medians['calc-batch'] / medians['stdio']:>5.2f}x {per_character['calc-batch']:>19.3f} "
-              f"{per_character['stdio']:>14.3f}")
+              f"{per_character['stdio']:>14.3f}"
+              + (f" {medians['portable']:>14.1f} {medians['portable'] / medians['calc-batch']:>5.2f}x"
+                 if portable else ""))
         if case.name == "short":
             for name, (count, size) in calls.items():
                 print(f"{'':<14} {name}: {count} write() calls for {-(-size // BLOCK)} output blocks of 64 KiB")
@@ -218,13 +227,21 @@ def main():
         at = arguments.index("--only")
         only = arguments[at + 1].split(",")
         del arguments[at:at + 2]
+    portable_build = None
+    if "--portable" in arguments:
+        at = arguments.index("--portable")
+        portable_build = arguments[at + 1]
+        del arguments[at:at + 2]
     runs = int(arguments.pop(0)) if arguments and arguments[0].isdigit() else 10
     build = arguments[0] if arguments else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build")
-    if os.path.exists(os.path.join(build, "CMakeCache.txt")):  # else programs built elsewhere, as they are
-        subprocess.run(["cmake", "--build", build, "--target", "calc-batch", "stdio_batch"], check=True,
-                       stdout=subprocess.DEVNULL)
+    for folder in (build, portable_build):
+        if folder and os.path.exists(os.path.join(folder, "CMakeCache.txt")):  # else built elsewhere, as they are
+            subprocess.run(["cmake", "--build", folder, "--target", "calc-batch", "stdio_batch"], check=True,
+                           stdout=subprocess.DEVNULL)
     programs = {"calc-batch": os.path.join(build, "src", "batch", "calc-batch"),
                 "stdio": os.path.join(build, "bench", "batch", "stdio_batch")}
+    if portable_build:
+        programs["portable"] = os.path.join(portable_build, "src", "batch", "calc-batch")
     with tempfile.TemporaryDirectory() as scratch:
         if callgrind:
             count_instructions(programs["calc-batch"], scratch)

@@ -3,7 +3,7 @@
 // The calculation step: two operand texts and an Operation in, a number text
 // or exactly one failure out. No window, no toolkit and no C library locale
 // is involved; the only process-wide inputs are the decimal separator and
-// the x87 settings established at start.
+// the floating-point settings established at start.
 //
 // Accepted operand text (UTF-8), in this order and nothing else:
 //   blanks (U+0020 only); an optional "+" or "-" directly before the

@@ -8,8 +8,7 @@ namespace calc {
 namespace {
 
 using u128 = unsigned __int128;
-
-constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+using portable::kLeadingBit;
 constexpr std::uint16_t kInfinityExponent = kExponentMask;
 
 constexpr NumberBits signedZero(bool negative) { return {0, negative ? kSignBit : std::uint16_t{0}}; }
@@ -73,12 +72,7 @@ Outcome<PortableNumber> rounded(bool negative, int exponent, u128 significand)
         }
         biased = 0;
     }
-    if (rest > kLeadingBit || (rest == kLeadingBit && (kept & 1))) {
-        if (++kept == 0) {
-            kept = kLeadingBit;
-            ++biased;
-        }
-    }
+    biased += portable::roundToNearestEven(kept, rest);
     // A subnormal that rounded up to the smallest normal Number.
     if (biased == 0 && (kept & kLeadingBit))
         biased = 1;

@@ -56,14 +56,27 @@ std::string compareOperation(NumberBits a, NumberBits b, Operation operation)
     const auto portable = PortableNumber::apply(PortableNumber::fromBits(a), PortableNumber::fromBits(b), operation);
     const auto x87Order = X87Number::fromBits(a) <=> X87Number::fromBits(b);
     const auto portableOrder = PortableNumber::fromBits(a) <=> PortableNumber::fromBits(b);
-    if (x87.value.bits() == portable.value.bits() && x87.failures == portable.failures && x87Order == portableOrder)
+    // The operators, as reading uses them, give what apply gives.
+    const auto masked = [&]<class N>(N) {
+        const N x = N::fromBits(a), y = N::fromBits(b);
+        switch (operation) {
+        case Operation::Add: return (x + y).bits();
+        case Operation::Subtract: return (x - y).bits();
+        case Operation::Multiply: return (x * y).bits();
+        case Operation::Divide: return (x / y).bits();
+        }
+        return NumberBits{};
+    };
+    const NumberBits x87Masked = masked(X87Number{}), portableMasked = masked(PortableNumber{});
+    if (x87.value.bits() == portable.value.bits() && x87.failures == portable.failures && x87Order == portableOrder &&
+        x87Masked == portableMasked)
         return {};
-    const auto outcome = [&](auto result, std::partial_ordering order) {
-        return hex(result.value.bits()) + " failures " + std::to_string(result.failures) + ", operands " +
-               orderingName(order);
+    const auto outcome = [&](auto result, std::partial_ordering order, NumberBits withoutFailures) {
+        return hex(result.value.bits()) + " failures " + std::to_string(result.failures) + " (masked " +
+               hex(withoutFailures) + "), operands " + orderingName(order);
     };
     return differing(hex(a) + " op " + std::to_string(static_cast<int>(operation)) + " " + hex(b),
-                     outcome(x87, x87Order), outcome(portable, portableOrder));
+                     outcome(x87, x87Order, x87Masked), outcome(portable, portableOrder, portableMasked));
 }
 
 std::string compareReading(std::string_view text)
