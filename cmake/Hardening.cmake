@@ -3,7 +3,10 @@
 # On Linux, Debian's own hardening flags as dpkg-buildflags gives them with
 # every feature on (stack protector, the C library's fortified functions,
 # read-only relocations with immediate binding), plus the stack clash and
-# control-flow protections that Debian 12's dpkg-buildflags leaves out.
+# control-flow protections that Debian 12's dpkg-buildflags leaves out: on
+# x86-64 Intel's CET (indirect branch tracking and the shadow stack), on
+# arm64 its counterparts, branch target identification and return address
+# signing, which GCC refuses to take as -fcf-protection for that CPU.
 # Its -g and -O2 are dropped: the build type chooses the optimisation, and
 # the debug information comes with the file prefix maps (SplitDebugInfo.cmake).
 # CMake reads CXXFLAGS and LDFLAGS from the environment but not CPPFLAGS, so
@@ -52,5 +55,10 @@ foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
         OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
     separate_arguments(debian_${kind} UNIX_COMMAND "${flags}")
 endforeach()
-add_compile_options(${debian_CPPFLAGS} ${debian_CXXFLAGS} -fstack-clash-protection -fcf-protection)
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+    set(control_flow_protection -mbranch-protection=standard)
+else()
+    set(control_flow_protection -fcf-protection)
+endif()
+add_compile_options(${debian_CPPFLAGS} ${debian_CXXFLAGS} -fstack-clash-protection ${control_flow_protection})
 add_link_options(${debian_LDFLAGS})

@@ -1,4 +1,4 @@
-if(CMAKE_CROSSCOMPILING)
+if(WIN32)
     # Debian packages GoogleTest built for Linux only, and its sources, which
     # build for any target (and name their targets GTest::gtest, ...).
     set(BUILD_GMOCK OFF)
@@ -6,13 +6,15 @@ if(CMAKE_CROSSCOMPILING)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
     include(${CMAKE_CURRENT_LIST_DIR}/WineTests.cmake)
 else()
+    # For another Linux CPU too, built for it (libgtest-dev:arm64).
     find_package(GTest REQUIRED)
 endif()
 include(GoogleTest)
 
 # vychislon_gtest(NAME SOURCES ... LIBRARIES ...): one GoogleTest executable,
 # its cases registered with CTest one by one. A cross-built one is one CTest
-# test: listing its cases would run it under Wine while building.
+# test: listing its cases would run it under the emulator (Wine, qemu) while
+# building.
 function(vychislon_gtest name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -20,7 +22,9 @@ function(vychislon_gtest name)
     if(CMAKE_CROSSCOMPILING)
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
-        vychislon_under_wine(${name})
+        if(WIN32)
+            vychislon_under_wine(${name})
+        endif()
     else()
         gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()

@@ -8,16 +8,4 @@
 # the installer build-windows/vychislon-<version>-win64.exe. Run the tests
 # under Wine with
 #   ctest --preset windows
-# JOBS caps the build's jobs, as in scripts/test.sh.
-set -euo pipefail
-cd "$(dirname "$0")/.."
-
-scripts/setup.sh windows
-
-# Only the driver, and only for the comparison.
-cmake --preset linux-driver >/dev/null
-cmake --build --preset linux-driver ${JOBS:+-j "$JOBS"}
-
-cmake --preset windows >/dev/null
-cmake --build --preset windows ${JOBS:+-j "$JOBS"}
-cpack --preset windows >/dev/null
+exec "$(dirname "$0")/cross-build.sh" windows

@@ -5,6 +5,8 @@
 #   setup.sh run        building and running the calculator (scripts/run.sh)
 #   setup.sh test       that, and the Linux tests, benchmarks, fuzzing and packaging checks
 #   setup.sh windows    the cross-build for Windows, and its tests under Wine
+#   setup.sh arm64      the cross-build for arm64 Linux, and its tests under qemu; it adds
+#                       arm64 to dpkg's architectures first (multiarch), and says so
 #   setup.sh PROFILE... several at once; no profile is test
 set -euo pipefail
 
@@ -42,9 +44,6 @@ test_packages=(
     libsm-dev libice-dev
     # the end-to-end test through the accessibility tree
     at-spi2-core python3-pyatspi
-    # desktop integration checks and the Debian package (file: CPack's dependency scan;
-    # lintian, and devscripts for hardening-check: its checks)
-    desktop-file-utils appstream file lintian devscripts
     # the start-up benchmark as a desktop runs it: a session bus, xcalc and the X server's core fonts
     dbus-bin x11-apps xfonts-base
     # its instruction count under callgrind
@@ -52,6 +51,9 @@ test_packages=(
     # the layout of changed lines (git clang-format), and the documents' check's clean copy
     clang-format-14 git
 )
+# Desktop integration checks and the Debian package (file: CPack's dependency
+# scan; lintian, and devscripts for hardening-check: its checks).
+package_check_packages=(desktop-file-utils appstream file lintian devscripts)
 windows_packages=(
     # the static cross-compiler with the complete C++ library, GoogleTest's
     # sources to cross-build it, and Wine to run what it builds
@@ -61,16 +63,38 @@ windows_packages=(
     # the Russian locale that the error box's test gives Wine's user interface
     locales
 )
+# The arm64 build links Debian's own arm64 libraries, installed beside the
+# host's through multiarch; Qt's code generators are the host's.
+arm64_packages=(
+    g++-aarch64-linux-gnu
+    qt6-base-dev:arm64 libgl-dev:arm64 libfontconfig-dev:arm64
+    # the tests and their exact reference, built for arm64
+    libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64
+    # the emulator they run under, and the host's compiler of their test locale
+    qemu-user locales
+)
 packages=("${build_packages[@]}")
 [ $# -gt 0 ] || set -- test
 for profile in "$@"; do
     case "$profile" in
         run) packages+=("${run_packages[@]}") ;;
-        test) packages+=("${run_packages[@]}" "${display_packages[@]}" "${test_packages[@]}") ;;
+        test) packages+=("${run_packages[@]}" "${display_packages[@]}" "${test_packages[@]}"
+                         "${package_check_packages[@]}") ;;
         windows) packages+=("${display_packages[@]}" "${windows_packages[@]}") ;;
-        *) echo "usage: $0 [run|test|windows]..." >&2; exit 2 ;;
+        arm64) packages+=("${arm64_packages[@]}" "${package_check_packages[@]}") ;;
+        *) echo "usage: $0 [run|test|windows|arm64]..." >&2; exit 2 ;;
     esac
 done
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# The :arm64 packages need arm64 among dpkg's architectures, a change to the
+# machine's package set-up: apt reads arm64's package lists from then on, and
+# the first install below finds none until it has updated them.
+if [[ " ${packages[*]} " == *:arm64\ * ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    echo "Adding arm64 to dpkg's architectures (dpkg --add-architecture arm64), for Debian's arm64 libraries"
+    "${as_root[@]}" dpkg --add-architecture arm64
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -79,8 +103,6 @@ for package in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 if ! "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"; then

@@ -2,13 +2,14 @@
 # Sets up the machine, builds everything and runs the whole suite: the
 # fuzzer for a bounded time, every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, every test in the release build, and then the
-# Windows programs cross-built and tested under Wine. JOBS caps the jobs
-# run at a time, builds and tests alike (all cores by default).
+# Windows programs cross-built and tested under Wine and the Linux ones
+# cross-built for arm64 and tested under qemu. JOBS caps the jobs run at a
+# time, builds and tests alike (all cores by default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 
-scripts/setup.sh test windows
+scripts/setup.sh test windows arm64
 
 echo "== the layout of the C++ lines changed since .clang-format was set"
 scripts/check-format.sh
@@ -52,6 +53,10 @@ ctest --preset release -j "$jobs"
 echo "== Windows: cross-built with mingw-w64, tests under Wine"
 scripts/build-windows.sh
 ctest --preset windows -j "$jobs"
+
+echo "== arm64: cross-built, tests under qemu"
+scripts/build-arm64.sh
+ctest --preset arm64 -j "$jobs"
 
 echo "== the documents: every command and path they name, the way a user installs run as written"
 /usr/bin/python3 tests/docs/documents_test.py . build

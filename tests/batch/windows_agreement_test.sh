@@ -1,43 +1,20 @@
 #!/usr/bin/env bash
-# calc-batch.exe under Wine answers as the Linux calc-batch does: the same
-# bytes on standard output, the same message on standard error (with the
-# Windows line end there, since only the data streams are binary) and the
-# same exit code, over cases generated from a fixed seed and a malformed line
-# after them; it names a failed read or write as the Linux one does, reports
-# a write past the file size limit, writes the answers made before it runs
-# out of memory, says that the reader closed the output, and answers a line
-# while its input stays open.
+# calc-batch.exe under Wine answers as the Linux calc-batch does over cases
+# generated from a fixed seed (driver_agreement.sh), with the Windows line end
+# on standard error, since only the data streams are binary; it names a
+# failed read or write as the Linux one does, reports a write past the file
+# size limit, writes the answers made before it runs out of memory, says that
+# the reader closed the output, and answers a line while its input stays open.
 #   windows_agreement_test.sh LINUX_CALC_BATCH WINE_RUN CALC_BATCH_EXE
 set -u
 linux=$1
 wine_run=$2
 windows=$3
 here=$(dirname "$0")
-seed=20261218
-count=20000
 . "$here/../support/shell_checks.sh"
+. "$here/driver_agreement.sh"
 
-/usr/bin/python3 "$here/generate_cases.py" "$seed" "$count" >"$scratch/cases" || exit 1
-# It stops the run, with a message naming its line.
-printf '.\tadd\t1\n' >>"$scratch/cases"
-
-timeout 120 "$linux" <"$scratch/cases" >"$scratch/linux.out" 2>"$scratch/linux.err"
-echo $? >"$scratch/linux.status"
-timeout 120 "$wine_run" "$windows" <"$scratch/cases" >"$scratch/windows.out" 2>"$scratch/windows.err"
-echo $? >"$scratch/windows.status"
-
-# Cases that came to nothing but one outcome would prove little.
-for outcome in ok EConvertError EZeroDivide EInvalidOp EOverflow; do
-    grep -q "^$outcome"$'\t' "$scratch/linux.out" || fail "no case gave $outcome"
-done
-[ "$(cat "$scratch/linux.status")" = 2 ] || fail "the Linux run ended with $(cat "$scratch/linux.status"), not 2"
-cmp "$scratch/linux.out" "$scratch/windows.out" || fail "standard output differs"
-sed 's/$/\r/' "$scratch/linux.err" | cmp - "$scratch/windows.err" || fail "standard error differs"
-cmp "$scratch/linux.status" "$scratch/windows.status" || fail "the exit code differs"
-if [ "$failures" -eq 0 ]; then
-    echo "$(wc -l <"$scratch/linux.out") answers to $count cases identical:"
-    cut -f1 "$scratch/linux.out" | sort | uniq -c
-fi
+agree_on_cases "$linux" 20261218 20000 $'\r' "$wine_run" "$windows"
 
 # A run that runs out of memory writes the answers made before it first:
 # 1,000 lines, one of 32 MiB, 10 more. The limit is on data, not on the

@@ -215,9 +215,12 @@ def main():
         with open(document) as file:
             texts[document] = file.read()
     folders = preset_folders(all_presets, texts.values())
+    # The tests of each test preset whose build is there; the release one must be.
     test_names = {"release": listed_tests(release_build)}
-    if os.path.isdir(os.path.join(source, "build-windows")):
-        test_names["windows"] = listed_tests(os.path.join(source, "build-windows"))
+    for name, preset in all_presets["test"].items():
+        built = os.path.join(source, build_folder(all_presets["configure"][preset["configurePreset"]]))
+        if name != "release" and os.path.isdir(built):
+            test_names[name] = listed_tests(built)
     every_command = []
     for document, text in texts.items():
         for number, words in shell_commands(text):

@@ -7,13 +7,16 @@
 # included, but for the tags the packaging accepts (comma-separated), and
 # holds the build's hardened, stripped program.
 # Everything runs under the strictest common umask: what is installed must be
-# readable by every user whatever the builder's umask was.
+# readable by every user whatever the builder's umask was. A package built for
+# another CPU is checked alike, but its program is not started: it runs only
+# under an emulator, where the behaviour suite drives its windows instead.
 set -euo pipefail
 umask 077
 build=$1
 source=$2
 id=$3  # the desktop id, as the build defines it
 lintian_accepted=$4
+cross_built=$5  # 1 for a package built for another CPU, 0 for this one's
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -88,14 +91,16 @@ recommends=$(dpkg-deb -f "$package" Recommends)
     ok "the .deb recommends Qt's Wayland plugin" || fail "the .deb's recommendations: $recommends"
 check_modes "the .deb" < <(dpkg-deb -c "$package" | awk '{ sub(/^\.\//, "", $6); sub(/\/$/, "", $6); print $1, $6 }')
 
-if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >/dev/null
-    program=/usr/bin/vychislon
-    grep -q "StartupWMClass=vychislon" /usr/share/applications/$id.desktop || fail "installed desktop entry"
-else
-    program=$work/unpacked/usr/bin/vychislon
+if [ "$cross_built" = 0 ]; then
+    if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >/dev/null
+        program=/usr/bin/vychislon
+        grep -q "StartupWMClass=vychislon" /usr/share/applications/$id.desktop || fail "installed desktop entry"
+    else
+        program=$work/unpacked/usr/bin/vychislon
+    fi
+    /usr/bin/python3 "$source/tests/app/real_display_test.py" "$program" >/dev/null &&
+        ok "$program starts and ends with 0" || fail "$program does not start and end cleanly"
 fi
-/usr/bin/python3 "$source/tests/app/real_display_test.py" "$program" >/dev/null && ok "$program starts and ends with 0" ||
-    fail "$program does not start and end cleanly"
 
 [ "$failures" -eq 0 ] || { echo "$failures packaging checks failed"; exit 1; }
