@@ -2,7 +2,8 @@
 # Sets up the machine, builds everything and runs the whole suite: the
 # fuzzer for a bounded time, every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, every test in the release build, and then the
-# Windows programs cross-built and tested under Wine.
+# Windows programs cross-built and tested under Wine; last, the packages
+# made again by another builder and compared byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
@@ -40,3 +41,6 @@ ctest --preset release -j "$jobs"
 echo "== Windows: cross-built with mingw-w64, tests under Wine"
 scripts/build-windows.sh
 ctest --preset windows -j "$jobs"
+
+echo "== the packages made again by a builder of other paths, umask, time zone and language, compared"
+scripts/check-reproducible.sh --packages build build-windows
