@@ -8,9 +8,9 @@
 # own programs folder with an uninstaller, a Start-menu entry and an entry
 # among the user's installed programs, which gives its size; installed again
 # there, over itself; while that copy runs, an installation there or into
-# another folder fails and writes nothing; a folder that holds a file of the
-# user's of the name of one it would install is refused; installed into
-# another folder, which removes the first copy; a copy that an earlier
+# another folder and its uninstaller fail and change nothing; a folder that
+# holds a file of the user's of the name of one it would install is
+# refused; installed into another folder, which removes the first copy; a copy that an earlier
 # installer left complete elsewhere is uninstalled and leaves the entries to
 # the installed one; and the installed one's uninstaller removes everything
 # it installed and nothing of the user's. Both carry the build's stripped
@@ -132,16 +132,16 @@ expect_gone() {  # folder what
 snapshot() {  # folder
     [ ! -e "$(linux_path "$1")" ] || find "$(linux_path "$1")" -printf '%P %s %C@\n' | sort
 }
-# The installer must end with a failure and leave the folders as they were.
-expect_refused() {  # what folder... -- installer argument...
+# The installer or uninstaller must end with a failure and leave the folders
+# as they were.
+expect_refused() {  # what folder... -- program argument...
     local what=$1 folders=() before=() status=0 i
     shift
     while [ "$1" != -- ]; do folders+=("$1"); shift; done
     shift
     for i in "${!folders[@]}"; do before[i]=$(snapshot "${folders[i]}"); done
     "$wine_run" "$@" || status=$?
-    [ "$status" -ne 0 ] && ok "$what: the installer ends with exit code $status" ||
-        fail "$what: the installer ends with exit code 0"
+    [ "$status" -ne 0 ] && ok "$what: ends with exit code $status" || fail "$what: ends with exit code 0"
     for i in "${!folders[@]}"; do
         [ "$(snapshot "${folders[i]}")" = "${before[i]}" ] && ok "$what: ${folders[i]} is as it was" ||
             fail "$what: the installer changed ${folders[i]}"
@@ -189,6 +189,8 @@ done
 expect_refused "over the running program" "$first" -- "$installer" /S
 expect_refused "elsewhere while the installed program runs" "$first" "$second" -- \
     cmd /c "Z:${installer//\//\\} /S /D=$second"
+# Run in its folder (_?=), the uninstaller is waited for.
+expect_refused "the uninstaller while the program runs" "$first" -- "$first\\Uninstall.exe" /S "_?=$first"
 expect_entries "$first" "the entries point at the running copy still"
 "$wine_run" "$program_request" close || fail "the installed program's main window could not be closed"
 wait "$running" || fail "the installed program ended with exit code $?"
