@@ -144,7 +144,7 @@ expect_refused() {  # what folder... -- program argument...
     [ "$status" -ne 0 ] && ok "$what: ends with exit code $status" || fail "$what: ends with exit code 0"
     for i in "${!folders[@]}"; do
         [ "$(snapshot "${folders[i]}")" = "${before[i]}" ] && ok "$what: ${folders[i]} is as it was" ||
-            fail "$what: the installer changed ${folders[i]}"
+            fail "$what: ${folders[i]} changed"
     done
 }
 # The uninstaller runs from a copy of itself in the temporary folder, which
