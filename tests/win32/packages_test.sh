@@ -10,11 +10,12 @@
 # there, over itself; while that copy runs, an installation there or into
 # another folder and its uninstaller fail and change nothing; a folder that
 # holds a file of the user's of the name of one it would install is
-# refused; installed into another folder, which removes the first copy; a copy that an earlier
-# installer left complete elsewhere is uninstalled and leaves the entries to
-# the installed one; and the installed one's uninstaller removes everything
-# it installed and nothing of the user's. Both carry the build's stripped
-# program; the installer has version information.
+# refused; installed into another folder, which removes the first copy; a
+# copy that an earlier installer left complete elsewhere is uninstalled and
+# leaves the entries to the installed one; and the installed one's
+# uninstaller removes everything it installed and nothing of the user's.
+# Both carry the build's stripped program; the installer has version
+# information.
 #   packages_test.sh BUILD_DIR VERSION INSTALLATION_STATE_EXE WINDRES LIST_WINDOWS_EXE PROGRAM_REQUEST_EXE
 set -euo pipefail
 build=$1
