@@ -8,6 +8,11 @@
 # given the two folders finds both. GCC applies the last matching map, so the
 # build folder's, which may lie inside the source folder, comes second.
 add_compile_options(-g "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+# moc's files include the header they were made from by its path relative to
+# them, "../../../src/...", which spells out where the build folder lies from
+# the source folder; with a path prefix they name it from an include
+# directory, as the sources do.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 
 # vychislon_split_debug_info(TARGET): TARGET's debug information moves to
 # TARGET's base name .debug beside it, and TARGET is stripped, without the

@@ -7,3 +7,6 @@ execute_process(
     COMMAND find ${CPACK_TEMPORARY_INSTALL_DIRECTORY} -exec touch --no-dereference
             --date=@${CPACK_VYCHISLON_SOURCE_DATE_EPOCH} {} +
     COMMAND_ERROR_IS_FATAL ANY)
+# A ZIP entry's time is a local time, which would be the builder's time
+# zone's: the archives are written in UTC's.
+set(ENV{TZ} UTC0)

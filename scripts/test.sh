@@ -3,8 +3,10 @@
 # fuzzer for a bounded time, every test under AddressSanitizer and
 # UndefinedBehaviorSanitizer, every test in the release build, and then the
 # Windows programs cross-built and tested under Wine and the Linux ones
-# cross-built for arm64 and tested under qemu. JOBS caps the jobs run at a
-# time, builds and tests alike (all cores by default).
+# cross-built for arm64 and tested under qemu; then the packages made again
+# by another builder and compared byte for byte, and the documents checked.
+# JOBS caps the jobs run at a time, builds and tests alike (all cores by
+# default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
@@ -57,6 +59,9 @@ ctest --preset windows -j "$jobs"
 echo "== arm64: cross-built, tests under qemu"
 scripts/build-arm64.sh
 ctest --preset arm64 -j "$jobs"
+
+echo "== the packages made again by a builder of other paths, umask, time zone and language, compared"
+scripts/check-reproducible.sh --packages build build-windows build-arm64
 
 echo "== the documents: every command and path they name, the way a user installs run as written"
 /usr/bin/python3 tests/docs/documents_test.py . build

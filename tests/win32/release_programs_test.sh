@@ -3,8 +3,8 @@
 # in the file each links to, with no folder of the build's in either; the
 # image flags that let Windows move the program, keep its data from running
 # and use the whole 64-bit address space; the stack protector linked in (its
-# symbols are in the debug file); and version information naming the file and
-# the version.
+# symbols are in the debug file); and version information naming the file
+# (whatever the case of its letters) and the version.
 #   release_programs_test.sh OBJDUMP OBJCOPY NM WINDRES SOURCE_DIR BUILD_DIR VERSION PROGRAM...
 set -uo pipefail
 objdump=$1
@@ -36,7 +36,8 @@ for program in "$@"; do
     resource=$("$windres" -i "$program" -O rc)
     check "$name: its version information names version $version" \
         grep -q "VALUE \"ProductVersion\", \"$version\"" <<<"$resource"
+    # As Windows compares names: the program is shipped as Vychislon.exe.
     check "$name: its version information names the file" \
-        grep -q "VALUE \"OriginalFilename\", \"$name\"" <<<"$resource"
+        grep -qi "VALUE \"OriginalFilename\", \"$name\"" <<<"$resource"
 done
 [ "$failures" -eq 0 ]
