@@ -21,16 +21,20 @@ function(vychislon_under_wine)
         VYCHISLON_WINE_TEMPLATE=${VYCHISLON_WINE_TEMPLATE} TMPDIR=${VYCHISLON_WINE_DIR})
 endfunction()
 
-# vychislon_wine_display_test(NAME [DPI N] COMMAND ...): a test whose Windows
-# programs draw on an X server of its own (tests/support/run_on_display.py),
-# at N pixels per inch when given (also what the window tests expect to see),
-# in a copy of the run's prefix.
+# vychislon_wine_display_test(NAME [DPI N] [SHELL] COMMAND ...): a test whose
+# Windows programs draw on an X server of its own
+# (tests/support/run_on_display.py), at N pixels per inch when given (also
+# what the window tests expect to see), with SHELL on Wine's virtual desktop
+# with its taskbar, in a copy of the run's prefix.
 function(vychislon_wine_display_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "DPI" "COMMAND")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SHELL" "DPI" "COMMAND")
     add_test(NAME ${name} COMMAND /usr/bin/python3 ${PROJECT_SOURCE_DIR}/tests/support/run_on_display.py ${arg_COMMAND})
     set(environment VYCHISLON_WINE_GUI=1)
     if(arg_DPI)
         list(APPEND environment VYCHISLON_WINE_DPI=${arg_DPI} VYCHISLON_EXPECTED_DPI=${arg_DPI})
+    endif()
+    if(arg_SHELL)
+        list(APPEND environment VYCHISLON_WINE_SHELL=1)
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 180)
     vychislon_under_wine(${name})

@@ -6,7 +6,9 @@
 # ~/.local, and without a display, which console programs do not need; with
 # VYCHISLON_WINE_GUI=1 on the DISPLAY it is given, which must be a private X
 # server of the caller's own (tests/support/run_on_display.py);
-# VYCHISLON_WINE_DPI sets the screen's pixels per inch of a prefix made here.
+# VYCHISLON_WINE_DPI sets the screen's pixels per inch of a prefix made here;
+# VYCHISLON_WINE_SHELL=1 (with VYCHISLON_WINE_GUI=1) puts its programs on
+# Wine's virtual desktop with the shell's taskbar.
 # CTest's emulator for the cross-built programs.
 #   wine_run.sh PROGRAM [ARGUMENT...]
 #       runs PROGRAM in the prefix that VYCHISLON_WINEPREFIX names (made by
@@ -31,6 +33,8 @@ export WAYLAND_DISPLAY=''
 # a write past it sends, whose default action would end Wine silently:
 # ignored, and so ignored in Wine too, it leaves the write to fail as a write.
 trap '' XFSZ
+# The private screen's size (tests/support/private_display.py).
+shell_desktop_size=1024x768
 
 # Debian's Wine makes a fresh directory for its server's socket under TMPDIR
 # each time a server starts, and leaves it behind: inside the prefix, it goes
@@ -165,6 +169,16 @@ start() {  # prefix
         # frames itself, as Windows does, instead of waiting for a manager
         # that never answers each time a window is hidden.
         in_prefix "$1" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f </dev/null >/dev/null
+        # With VYCHISLON_WINE_SHELL=1 every program of the prefix runs on
+        # Wine's virtual desktop "shell", as large as the private screen,
+        # with its shell: the taskbar along its bottom edge.
+        if [ "${VYCHISLON_WINE_SHELL:-}" = 1 ]; then
+            in_prefix "$1" wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f </dev/null >/dev/null
+            in_prefix "$1" wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$shell_desktop_size" /f \
+                </dev/null >/dev/null
+            in_prefix "$1" wine reg add 'HKCU\Software\Wine\Explorer\Desktops\shell' /v EnableShell /t REG_DWORD \
+                /d 1 /f </dev/null >/dev/null
+        fi
         # The session's desktop (explorer.exe /desktop) starts with the first
         # program that makes a window and keeps that program's standard
         # streams open, so whoever reads them would wait for the desktop to

@@ -1,8 +1,8 @@
 // What a screen reader learns of the main window under Wine: each new result
 // of either Calculate command is a change of the result label's live region,
 // seen by a listener of the system's accessibility events as a screen
-// reader listens; and the controls' accessible texts, which reach a client
-// through the system's annotation service.
+// reader listens; and the controls' accessible names and descriptions, as a
+// client reads them.
 
 #include <oleacc.h>
 
@@ -99,26 +99,50 @@ TEST_F(CalculatorWindows, EveryNewResultIsALiveRegionChangeOfTheResultLabel)
 
 namespace {
 
-// The description a client reads of `control` through the system's proxy.
-std::wstring accessibleDescription(HWND control)
+// A text a client reads of `control`'s object (IAccessible::get_accName,
+// get_accDescription), as a client asks for it.
+std::wstring accessibleText(HWND control, HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, BSTR *))
 {
+    // __uuidof: the import library's IID_IAccessible would be the address of
+    // an import thunk, not the identifier.
     IAccessible *object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void **>(&object))))
         return L"(no object)";
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
-    std::wstring description;
-    if (object->get_accDescription(self, &text) == S_OK && text)
-        description = text;
+    std::wstring found;
+    if ((object->*read)(self, &text) == S_OK && text)
+        found = text;
     SysFreeString(text);
     object->Release();
-    return description;
+    return found;
 }
 
 }  // namespace
+
+// The fields and the log have no caption: their names are the program's,
+// not the text of the label created before them; the rest of what a client
+// reads is the system's standard object's.
+TEST_F(CalculatorWindows, TheControlsNamesReachAnAccessibilityClient)
+{
+    const struct {
+        HWND control;
+        const wchar_t *name;
+    } rows[] = {
+        {handleOf(Form1->Edit1), L"Первое число"},
+        {handleOf(Form1->Edit2), L"Второе число"},
+        {handleOf(Form1->ListBox1), L"Лог"},
+    };
+    for (const auto &[control, name] : rows) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(name)));
+        EXPECT_EQ(accessibleText(control, &IAccessible::get_accName), name);
+    }
+    SetWindowTextW(handleOf(Form1->Edit1), L"12");
+    EXPECT_EQ(accessibleText(handleOf(Form1->Edit1), &IAccessible::get_accValue), L"12");
+}
 
 // A client's first request for the window's object hands the controls'
 // accessible texts to the annotation service, loaded only then; Wine 8's
@@ -131,6 +155,8 @@ TEST_F(CalculatorWindows, TheButtonsDescriptionsReachAnAccessibilityClient)
     if (outcome == E_NOTIMPL)
         GTEST_SKIP() << "the annotation service keeps no annotation here";
     ASSERT_EQ(outcome, S_OK);
-    EXPECT_EQ(accessibleDescription(handleOf(Form1->Button1)), L"Посчитать действие, выбранное переключателем");
-    EXPECT_EQ(accessibleDescription(handleOf(Form1->Button2)), L"Посчитать действие, выбранное в списке");
+    EXPECT_EQ(accessibleText(handleOf(Form1->Button1), &IAccessible::get_accDescription),
+              L"Посчитать действие, выбранное переключателем");
+    EXPECT_EQ(accessibleText(handleOf(Form1->Button2), &IAccessible::get_accDescription),
+              L"Посчитать действие, выбранное в списке");
 }

@@ -16,9 +16,11 @@ out); Файл → Выход chosen with the keyboard ends the program with 0. 
 second run a right click opens the edit control's own menu in an operand
 field and the window's context menu on its free area, whose Выход, chosen
 with the mouse, ends the program with 0 as well.
+First a screen reader's view (accessible_names.exe): the operand fields and
+the log are read by their names.
 With VYCHISLON_SCREENSHOTS=DIR the screen is saved there (xwd) at each step.
 
-Run as:  end_to_end_test.py VYCHISLON_EXE LIST_WINDOWS_EXE URL_RECORDER_EXE"""
+Run as:  end_to_end_test.py VYCHISLON_EXE LIST_WINDOWS_EXE URL_RECORDER_EXE ACCESSIBLE_NAMES_EXE"""
 import os
 import subprocess
 import sys
@@ -116,10 +118,20 @@ def uncover(desktop, form):
         drag_by_the_title_bar(desktop, about_window, right=0, down=form.bottom - about.top)
 
 
-def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log):
+def check_accessible_names(desktop, accessible_names):
+    """A screen reader, from its own process, reads the operand fields and the
+    log by their names."""
+    lines = [line.split("\t") for line in desktop.output(accessible_names).splitlines() if line]
+    names = [name for class_name, name in lines if class_name in ("Edit", "ListBox")]
+    if names != ["Первое число", "Второе число", "Лог"]:
+        fail(f"a screen reader reads the fields and the log as {names!r}")
+
+
+def calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log, accessible_names):
     record_web_addresses(desktop, url_recorder, log)
     with started(desktop, program) as vychislon:
         form = desktop.await_windows(main_window, "the main window")
+        check_accessible_names(desktop, accessible_names)
         # Real input reaches the window that has the X focus: a click puts it
         # in the first field, where the program's own focus starts as well.
         click(form.child("Edit", index=0))
@@ -220,11 +232,11 @@ def end_by_the_context_menu(desktop, program):
 
 
 def main():
-    program, list_windows, url_recorder = sys.argv[1:4]
+    program, list_windows, url_recorder, accessible_names = sys.argv[1:5]
     with wine_desktop(list_windows) as desktop, tempfile.TemporaryDirectory(prefix="vychislon-links.") as folder:
         log = os.path.join(folder, "links.txt")
         open(log, "w").close()
-        calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log)
+        calculate_and_end_by_the_file_menu(desktop, program, url_recorder, log, accessible_names)
         end_by_the_context_menu(desktop, program)
 
 

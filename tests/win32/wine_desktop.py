@@ -58,12 +58,16 @@ class Desktop:
         subprocess.run([WINE_RUN, *command], check=True, stdin=subprocess.DEVNULL, timeout=STEP_DEADLINE,
                        env=dict(os.environ, VYCHISLON_WINEPREFIX=self.prefix))
 
+    def output(self, *command):
+        """What a console program of the session writes, as text."""
+        return subprocess.run([WINE_RUN, *command], capture_output=True, timeout=STEP_DEADLINE,
+                              stdin=subprocess.DEVNULL,
+                              env=dict(os.environ, VYCHISLON_WINEPREFIX=self.prefix)).stdout.decode("utf-8")
+
     def windows(self):
         """The visible top-level windows, each with its children."""
-        listing = subprocess.run([WINE_RUN, self.list_windows], capture_output=True, timeout=STEP_DEADLINE,
-                                 stdin=subprocess.DEVNULL, env=dict(os.environ, VYCHISLON_WINEPREFIX=self.prefix))
         top_levels = []
-        for line in listing.stdout.decode("utf-8").splitlines():
+        for line in self.output(self.list_windows).splitlines():
             if line.startswith("  "):
                 top_levels[-1].children.append(Window(line))
             elif line:

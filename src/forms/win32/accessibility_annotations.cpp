@@ -12,7 +12,6 @@ namespace {
 // linked: ole32 is loaded at the first use.
 constexpr CLSID kAccPropServicesClass{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
 constexpr IID kAccPropServicesInterface{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
-constexpr MSAAPROPID kNameProperty{0x608d3df8, 0x8128, 0x4aa7, {0xa4, 0x28, 0xf5, 0x5e, 0x49, 0x26, 0x72, 0x91}};
 constexpr MSAAPROPID kDescriptionProperty{0x4d48dfe4, 0xbd3f, 0x491f, {0xa6, 0x48, 0x49, 0x2d, 0x6f, 0x20, 0xc5, 0x88}};
 // UI Automation's LiveSetting, which its bridge from MSAA reads from the
 // annotations; mingw-w64's headers do not carry it.
@@ -24,19 +23,17 @@ constexpr DWORD kClientObject = static_cast<DWORD>(OBJID_CLIENT);
 using CoInitializeExFunction = HRESULT WINAPI(void *, DWORD);
 using CoCreateInstanceFunction = HRESULT WINAPI(REFCLSID, IUnknown *, DWORD, REFIID, void **);
 
-// The annotation service on this thread, which stays in its single-threaded
-// apartment for the rest of the program: the service answers clients from
-// it, through the message loop.
+// The annotation service on this thread, which answers clients from the
+// thread's apartment.
 IAccPropServices *createServices(HRESULT &outcome)
 {
-    const auto initialize = systemLibraryFunction<CoInitializeExFunction>(L"ole32.dll", "CoInitializeEx");
     const auto create = systemLibraryFunction<CoCreateInstanceFunction>(L"ole32.dll", "CoCreateInstance");
-    if (!initialize || !create) {
+    if (!create) {
         outcome = HRESULT_FROM_WIN32(GetLastError());
         return nullptr;
     }
-    outcome = initialize(nullptr, COINIT_APARTMENTTHREADED);
-    if (FAILED(outcome) && outcome != RPC_E_CHANGED_MODE)
+    outcome = enterSingleThreadedApartment();
+    if (FAILED(outcome))
         return nullptr;
     IAccPropServices *services = nullptr;
     outcome = create(kAccPropServicesClass, nullptr, CLSCTX_INPROC_SERVER, kAccPropServicesInterface,
@@ -46,15 +43,19 @@ IAccPropServices *createServices(HRESULT &outcome)
 
 }  // namespace
 
+HRESULT enterSingleThreadedApartment()
+{
+    const auto initialize = systemLibraryFunction<CoInitializeExFunction>(L"ole32.dll", "CoInitializeEx");
+    if (!initialize)
+        return HRESULT_FROM_WIN32(GetLastError());
+    const HRESULT outcome = initialize(nullptr, COINIT_APARTMENTTHREADED);
+    return outcome == RPC_E_CHANGED_MODE ? S_FALSE : outcome;
+}
+
 AccessibilityAnnotations &AccessibilityAnnotations::instance()
 {
     static AccessibilityAnnotations annotations;
     return annotations;
-}
-
-void AccessibilityAnnotations::addName(HWND control, const std::wstring &name)
-{
-    hand({control, Kind::name, name});
 }
 
 void AccessibilityAnnotations::addDescription(HWND control, const std::wstring &description)
@@ -82,8 +83,7 @@ void AccessibilityAnnotations::hand(const Annotation &annotation)
         setting.lVal = kPoliteLiveSetting;
         result = services_->SetHwndProp(annotation.control, kClientObject, CHILDID_SELF, kLiveSettingProperty, setting);
     } else {
-        result = services_->SetHwndPropStr(annotation.control, kClientObject, CHILDID_SELF,
-                                           annotation.kind == Kind::name ? kNameProperty : kDescriptionProperty,
+        result = services_->SetHwndPropStr(annotation.control, kClientObject, CHILDID_SELF, kDescriptionProperty,
                                            annotation.text.c_str());
     }
     if (FAILED(result) && SUCCEEDED(outcome_))

@@ -9,8 +9,8 @@ struct IAccPropServices;
 namespace forms {
 
 // What a screen reader learns of the controls beyond what the system's own
-// proxies of the standard controls tell: an accessible name or description,
-// and the live setting of a label whose new texts it reads out (a polite live
+// proxies of the standard controls tell: an accessible description (the
+// names are the controls' own answers, accessible_name.h), and the live setting of a label whose new texts it reads out (a polite live
 // region). They go to the system's dynamic annotation (IAccPropServices of
 // oleacc, through COM), which costs loading ole32 and oleacc; so they are
 // gathered as the windows are built and handed over only when an
@@ -19,7 +19,6 @@ class AccessibilityAnnotations {
 public:
     static AccessibilityAnnotations &instance();
 
-    void addName(HWND control, const std::wstring &name);
     void addDescription(HWND control, const std::wstring &description);
     void addPoliteLiveRegion(HWND control);
 
@@ -29,7 +28,7 @@ public:
     HRESULT apply();
 
 private:
-    enum class Kind { name, description, politeLiveSetting };
+    enum class Kind { description, politeLiveSetting };
     struct Annotation {
         HWND control;
         Kind kind;
@@ -44,6 +43,12 @@ private:
     // Kept for the rest of the program, which the annotations last.
     IAccPropServices *services_ = nullptr;
 };
+
+// Puts the thread in a single-threaded apartment of COM for the rest of the
+// program, where the objects that answer accessibility clients live: they
+// are called through the message loop. S_FALSE when the thread already is in
+// an apartment.
+HRESULT enterSingleThreadedApartment();
 
 // Tells a screen reader that the live region `control` shows a new text.
 void announceLiveRegionChange(HWND control);

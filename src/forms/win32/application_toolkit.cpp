@@ -31,6 +31,27 @@ std::vector<HWND> visibleForms()
     return forms;
 }
 
+// The window of ours that had the activation last: the frontmost one that
+// the application window owns and that takes input (the main form, the
+// About window over it while it is shown modally, an error box over both).
+HWND lastActiveOwnedWindow(HWND application)
+{
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+        if (GetWindow(window, GW_OWNER) == application && IsWindowVisible(window) && IsWindowEnabled(window))
+            return window;
+    return nullptr;
+}
+
+// Wine's taskbar looks again at which windows have entries only when a
+// top-level window is created or destroyed; a window shown later, without
+// being activated, as the application window of a minimised start is, gets
+// no entry until something else comes or goes. A window made and destroyed
+// at once makes it look.
+void askTheTaskbarToLookAgain()
+{
+    DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+}
+
 std::wstring formedTitle()
 {
     const std::wstring path = programFilePath();
@@ -118,6 +139,16 @@ LRESULT TApplication::Toolkit::handleMessage(HWND window, UINT message, WPARAM w
             return 0;
         }
         break;
+    case WM_ACTIVATE:
+        // The application window itself, which has no size, takes no input:
+        // activated by a click on the taskbar entry, it hands the activation
+        // on. Minimised, it has nothing to hand it to until it is restored.
+        if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam))
+            if (HWND last = lastActiveOwnedWindow(window_)) {
+                SetActiveWindow(last);
+                return 0;
+            }
+        break;
     case WM_CLOSE:
         // The taskbar entry's close closes the main form, as its close box does.
         if (TForm *main = application_.mainForm())
@@ -143,6 +174,7 @@ void TApplication::Toolkit::showMainWindow(FormWindow &form, int showCommand)
     // comes before the main form: shown after the form's activation, it gets
     // no entry on Wine's taskbar.
     ShowWindow(window_, SW_SHOWNOACTIVATE);
+    askTheTaskbarToLookAgain();
     if (showCommand == kShowMinNoActive)
         minimise({window}, SW_SHOWMINNOACTIVE);
     else if (showCommand == kShowMaximized)

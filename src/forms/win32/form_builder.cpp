@@ -203,7 +203,7 @@ HWND FormWindow::createControl(const ControlDescription &control, int index, DWO
     widget->handCursor = control.cursor == Cursor::crHandPoint;
     AccessibilityAnnotations &annotations = AccessibilityAnnotations::instance();
     if (control.accessibleName)
-        annotations.addName(child, toWide(control.accessibleName));
+        accessibleNames_.push_back(std::make_unique<AccessibleName>(child, toWide(control.accessibleName)));
     if (control.accessibleDescription)
         annotations.addDescription(child, toWide(control.accessibleDescription));
     if (control.announcesCaption)

@@ -7,6 +7,7 @@
 #include <vector>
 #include <windows.h>
 
+#include "accessible_name.h"
 #include "control_widgets.h"
 #include "forms/form_description.h"
 #include "form_surroundings.h"
@@ -98,6 +99,7 @@ private:
     std::map<std::string, TObject *, std::less<>> componentsByName_;
     std::map<UINT, ClickTarget *> clickTargets_;
     std::map<HWND, ControlWidget *> controlWidgets_;
+    std::vector<std::unique_ptr<AccessibleName>> accessibleNames_;
     const MenuWidget *contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
     HWND focusGivenByActivation_ = nullptr;  // until the loop notes the focus
