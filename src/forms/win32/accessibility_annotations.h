@@ -10,8 +10,9 @@ namespace forms {
 
 // What a screen reader learns of the controls beyond what the system's own
 // proxies of the standard controls tell: an accessible description (the
-// names are the controls' own answers, accessible_name.h), and the live setting of a label whose new texts it reads out (a polite live
-// region). They go to the system's dynamic annotation (IAccPropServices of
+// names are the controls' own answers, accessible_name.h), and the live
+// setting of a label whose new texts it reads out (a polite live region).
+// They go to the system's dynamic annotation (IAccPropServices of
 // oleacc, through COM), which costs loading ole32 and oleacc; so they are
 // gathered as the windows are built and handed over only when an
 // accessibility client first asks a window of ours for its object.
