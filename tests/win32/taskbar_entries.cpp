@@ -20,8 +20,8 @@ std::string utf8(const std::wstring &text)
 {
     const int size = static_cast<int>(text.size());
     std::string bytes(static_cast<std::size_t>(size) * 3, '\0');
-    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(),
-                                           static_cast<int>(bytes.size()), nullptr, nullptr);
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(), static_cast<int>(bytes.size()),
+                                           nullptr, nullptr);
     bytes.resize(static_cast<std::size_t>(length > 0 ? length : 0));
     return bytes;
 }

@@ -34,8 +34,7 @@ public:
     {
         if (!object)
             return E_POINTER;
-        if (asked == __uuidof(IUnknown) || asked == __uuidof(IDispatch) ||
-            asked == __uuidof(IAccessible)) {
+        if (asked == __uuidof(IUnknown) || asked == __uuidof(IDispatch) || asked == __uuidof(IAccessible)) {
             *object = static_cast<IAccessible *>(this);
             AddRef();
             return S_OK;
@@ -168,8 +167,8 @@ private:
 AccessibleName::AccessibleName(HWND control, std::wstring name) : control_(control), name_(std::move(name))
 {
     SetPropW(control_, kNameProperty, this);
-    default_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(control_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
+    default_ =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(control_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
 AccessibleName::~AccessibleName()
