@@ -89,6 +89,14 @@ depends=$(dpkg-deb -f "$package" Depends)
 recommends=$(dpkg-deb -f "$package" Recommends)
 [[ ", $recommends," == *", qt6-wayland,"* ]] &&
     ok "the .deb recommends Qt's Wayland plugin" || fail "the .deb's recommendations: $recommends"
+# The release of CHANGELOG.md's first entry, in the changelog and the AppStream data.
+release=$(sed -n 's/^## \([^ ]*\) (\([0-9-]*\))$/\1 \2/p' "$source/CHANGELOG.md" | head -n 1)
+dpkg-deb --fsys-tarfile "$package" | tar -xOf - ./usr/share/doc/vychislon/changelog.gz | gunzip >"$work/changelog"
+first_item=$(sed -n 's/^- \(.*\)/\1/p' "$source/CHANGELOG.md" | head -n 1)
+head -n 1 "$work/changelog" | grep -qF "vychislon (${release% *})" && grep -qF "  * $first_item" "$work/changelog" &&
+    grep -qF "<release version=\"${release% *}\" date=\"${release#* }\"/>" "$build/packaging/$id.metainfo.xml" &&
+    ok "the changelog and the AppStream data give CHANGELOG.md's release, ${release}" ||
+    fail "the changelog or the AppStream data is not CHANGELOG.md's release ${release}:"$'\n'"$(cat "$work/changelog")"
 check_modes "the .deb" < <(dpkg-deb -c "$package" | awk '{ sub(/^\.\//, "", $6); sub(/\/$/, "", $6); print $1, $6 }')
 
 if [ "$cross_built" = 0 ]; then
