@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "accessibility_annotations.h"
+#include "accessible_text.h"
 #include "calculator_windows.h"
 
 namespace {
@@ -96,32 +97,6 @@ TEST_F(CalculatorWindows, EveryNewResultIsALiveRegionChangeOfTheResultLabel)
         EXPECT_EQ(last.text, shown);
     }
 }
-
-namespace {
-
-// A text a client reads of `control`'s object (IAccessible::get_accName,
-// get_accDescription), as a client asks for it.
-std::wstring accessibleText(HWND control, HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, BSTR *))
-{
-    // __uuidof: the import library's IID_IAccessible would be the address of
-    // an import thunk, not the identifier.
-    IAccessible *object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void **>(&object))))
-        return L"(no object)";
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR text = nullptr;
-    std::wstring found;
-    if ((object->*read)(self, &text) == S_OK && text)
-        found = text;
-    SysFreeString(text);
-    object->Release();
-    return found;
-}
-
-}  // namespace
 
 // The fields and the log have no caption: their names are the program's,
 // not the text of the label created before them; the rest of what a client

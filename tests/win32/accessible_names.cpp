@@ -5,12 +5,12 @@
 //   accessible_names.exe
 #include <windows.h>
 
-#include <oleacc.h>
-
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <string>
+
+#include "accessible_text.h"
 
 namespace {
 
@@ -23,30 +23,12 @@ std::string utf8(const wchar_t *text)
     return bytes;
 }
 
-std::wstring accessibleName(HWND control)
-{
-    // __uuidof: the import library's IID_IAccessible would be the address of
-    // an import thunk, not the identifier.
-    IAccessible *object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                          reinterpret_cast<void **>(&object))))
-        return L"(no object)";
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    BSTR name = nullptr;
-    std::wstring found = object->get_accName(self, &name) == S_OK && name ? name : L"";
-    SysFreeString(name);
-    object->Release();
-    return found;
-}
-
 void printControl(HWND control)
 {
     wchar_t className[256] = {};
     GetClassNameW(control, className, 256);
     if (IsWindowVisible(control))
-        std::printf("%s\t%s\n", utf8(className).c_str(), utf8(accessibleName(control).c_str()).c_str());
+        std::printf("%s\t%s\n", utf8(className).c_str(), utf8(accessibleText(control, &IAccessible::get_accName).c_str()).c_str());
 }
 
 }  // namespace
