@@ -150,32 +150,33 @@ std::optional<Number> valueOf(const ScannedNumber &scanned)
     return scanned.negative ? -value : value;
 }
 
+}  // namespace
+
 // Reading can raise no invalid operation or division by zero, and an
 // overflow always ends in rejection, so an accepted text leaves no failure
 // flag behind; a rejected one clears what its overflow set. The sticky
 // inexact and underflow flags of a good read stay, as clearing them costs a
 // serialising fnclex on every read and nothing depends on them.
-[[noreturn]] void reject(std::string_view text)
-{
-    clearFlags();
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
-}
-
-}  // namespace
-
-Number ReadNumber(std::string_view text)
+std::optional<Number> ReadNumberIfValid(std::string_view text)
 {
     ReadingSettings settings;
     const std::optional<ScannedNumber> scanned = scanNumber(text, decimalSeparator());
     const std::optional<Number> value = scanned ? valueOf(*scanned) : std::nullopt;
     if (!value)
-        reject(text);
-    return *value;
+        clearFlags();
+    return value;
+}
+
+Number ReadNumber(std::string_view text)
+{
+    if (const std::optional<Number> value = ReadNumberIfValid(text))
+        return *value;
+    std::string message;
+    message.reserve(kRefusalOpening.size() + text.size() + kRefusalClosing.size());
+    message += kRefusalOpening;
+    message += text;
+    message += kRefusalClosing;
+    throw EConvertError(std::move(message));
 }
 
 }  // namespace calc
