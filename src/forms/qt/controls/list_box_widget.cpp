@@ -9,7 +9,7 @@
 
 namespace forms {
 
-ListBoxWidget::ListBoxWidget(QWidget *parent) : QListView(parent)
+ListBoxWidget::ListBoxWidget(QWidget *parent) : FixedRowListView(parent)
 {
     setModel(new QStringListModel(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -32,7 +32,7 @@ ListBoxWidget::ListBoxWidget(QWidget *parent) : QListView(parent)
 bool ListBoxWidget::event(QEvent *event)
 {
     if (event->type() != QEvent::Paint)
-        return QListView::event(event);
+        return FixedRowListView::event(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0.5, 0.5);
