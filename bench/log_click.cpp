@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
         if (round > 0)
             times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
-    if (log->count() != lines - 2 + rounds + 1)
+    if (log->count() != lines + rounds - 1)
         return 1;
     std::sort(times.begin(), times.end());
     std::printf("%.4f\n", times[times.size() / 2]);
