@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLineHeight = 13;
 
-void setUp(QListView &list, int rows, int viewportHeight, bool alternating)
+void setUp(QListView &list, int rows, int viewportHeight, bool alternating, bool byPixels)
 {
     QStringList lines;
     for (int row = 0; row < rows; ++row)
@@ -28,6 +28,8 @@ void setUp(QListView &list, int rows, int viewportHeight, bool alternating)
     list.setWordWrap(false);
     list.setEditTriggers(QAbstractItemView::NoEditTriggers);
     list.setAlternatingRowColors(alternating);
+    if (byPixels)
+        list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list.setItemDelegate(new forms::FixedHeightDelegate(kLineHeight, &list));
     list.setGeometry(0, 0, 121, viewportHeight + 2 * list.frameWidth());
     list.show();
@@ -73,12 +75,15 @@ void TestFixedRowList::behavesAsQListView_data()
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("height");  // of the viewport
     QTest::addColumn<bool>("alternating");
-    QTest::newRow("empty") << 0 << 97 << false;
-    QTest::newRow("fewer rows than fit") << 3 << 97 << false;
-    QTest::newRow("many rows, a part row at the bottom") << 200 << 97 << false;
-    QTest::newRow("many rows, whole rows in view") << 200 << 7 * kLineHeight << true;
-    QTest::newRow("many rows, a pixel short of whole rows") << 200 << 7 * kLineHeight - 1 << false;
-    QTest::newRow("a viewport of less than two rows") << 50 << kLineHeight + 10 << false;
+    QTest::addColumn<bool>("byPixels");
+    QTest::newRow("empty") << 0 << 97 << false << false;
+    QTest::newRow("fewer rows than fit") << 3 << 97 << false << false;
+    QTest::newRow("many rows, a part row at the bottom") << 200 << 97 << false << false;
+    QTest::newRow("many rows, whole rows in view") << 200 << 7 * kLineHeight << true << false;
+    QTest::newRow("many rows, a pixel short of whole rows") << 200 << 7 * kLineHeight - 1 << false << false;
+    QTest::newRow("a viewport of less than two rows") << 50 << kLineHeight + 10 << false << false;
+    QTest::newRow("scrolled by pixels") << 200 << 97 << false << true;
+    QTest::newRow("scrolled by pixels, fewer rows than fit") << 3 << 97 << false << true;
 }
 
 void TestFixedRowList::behavesAsQListView()
@@ -86,10 +91,11 @@ void TestFixedRowList::behavesAsQListView()
     QFETCH(int, rows);
     QFETCH(int, height);
     QFETCH(bool, alternating);
+    QFETCH(bool, byPixels);
     forms::FixedRowListView tested;
     QListView reference;
-    setUp(tested, rows, height, alternating);
-    setUp(reference, rows, height, alternating);
+    setUp(tested, rows, height, alternating, byPixels);
+    setUp(reference, rows, height, alternating, byPixels);
     QVERIFY(QTest::qWaitForWindowExposed(&tested));
     QVERIFY(QTest::qWaitForWindowExposed(&reference));
     // Each list has the focus while it takes a step and is looked at.

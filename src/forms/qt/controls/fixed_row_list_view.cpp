@@ -105,7 +105,7 @@ int FixedRowListView::verticalOffset() const
 {
     const int value = verticalScrollBar()->value();
     if (verticalScrollMode() == ScrollPerItem && rowCount() > 0)
-        return value > rowCount() + 1 ? 0 : value * rowSize().height();
+        return value * rowSize().height();
     return value;
 }
 

@@ -18,7 +18,7 @@ namespace forms {
 // from the row height.
 class FixedRowListView : public QListView {
 public:
-    explicit FixedRowListView(QWidget *parent = nullptr) : QListView(parent) {}
+    explicit FixedRowListView(QWidget *parent = nullptr) : QListView(parent) { setUniformItemSizes(true); }
 
     QRect visualRect(const QModelIndex &index) const override;
     QModelIndex indexAt(const QPoint &point) const override;

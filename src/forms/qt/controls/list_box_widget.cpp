@@ -17,7 +17,6 @@ ListBoxWidget::ListBoxWidget(QWidget *parent) : FixedRowListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
-    setUniformItemSizes(true);
     // The list paints its background itself, under a transparent viewport:
     // at a fractional scale the viewport's rounded device rectangle would
     // cover a line of the frame.
