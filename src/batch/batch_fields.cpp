@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cstdint>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -28,25 +29,54 @@ constexpr std::array<char, 256> kLetterOf = [] {
     return letters;
 }();
 
+#ifdef __SSE2__
+// Every escaped byte but the backslash is at most '\r', so a chunk of
+// sixteen bytes is passed over on two comparisons instead of one per escaped
+// byte; the few other bytes that low are told apart one by one.
+constexpr char kHighestLowEscaped = '\r';
+static_assert([] {
+    for (const Escape &escape : kEscapes) {
+        if (escape.byte != '\\' && escape.byte > kHighestLowEscaped)
+            return false;
+    }
+    return true;
+}());
+
+// A bit for each byte of the sixteen at `at` that is the backslash or at
+// most kHighestLowEscaped.
+std::uint64_t candidates(const char *at)
+{
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(chunk, _mm_set1_epi8(kHighestLowEscaped)), chunk);
+    const __m128i backslash = _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(low, backslash)));
+}
+#endif
+
+bool takesEscape(char byte)
+{
+    return kLetterOf[static_cast<unsigned char>(byte)] != 0;
+}
+
 // Where the first byte from `from` on that takes an escape is, or the size
-// of `text`: sixteen bytes at a time, since a message may quote an operand of
-// megabytes that holds none.
+// of `text`: sixty-four bytes at a time, since a message may quote an
+// operand of megabytes that holds none.
 std::size_t findEscaped(std::string_view text, std::size_t from)
 {
 #ifdef __SSE2__
-    __m128i bytes[std::size(kEscapes)];
-    for (std::size_t i = 0; i < std::size(kEscapes); ++i)
-        bytes[i] = _mm_set1_epi8(kEscapes[i].byte);
-    for (; from + sizeof(__m128i) <= text.size(); from += sizeof(__m128i)) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text.data() + from));
-        __m128i hits = _mm_setzero_si128();
-        for (const __m128i &byte : bytes)
-            hits = _mm_or_si128(hits, _mm_cmpeq_epi8(chunk, byte));
-        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(hits)))
-            return from + static_cast<std::size_t>(std::countr_zero(mask));
+    constexpr std::size_t kStride = 64;
+    for (; from + kStride <= text.size(); from += kStride) {
+        const char *at = text.data() + from;
+        std::uint64_t found = candidates(at) | candidates(at + 16) << 16 | candidates(at + 32) << 32 |
+                              candidates(at + 48) << 48;
+        for (; found != 0; found &= found - 1) {
+            const std::size_t i = from + static_cast<std::size_t>(std::countr_zero(found));
+            if (takesEscape(text[i]))
+                return i;
+        }
     }
 #endif
-    while (from < text.size() && kLetterOf[static_cast<unsigned char>(text[from])] == 0)
+    while (from < text.size() && !takesEscape(text[from]))
         ++from;
     return from;
 }

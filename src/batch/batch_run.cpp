@@ -42,6 +42,34 @@ bool isSeparator(std::string_view field)
     return field.size() == 1 && (field[0] == '.' || field[0] == ',');
 }
 
+// A refused operand is answered with the failure calc::ReadNumber raises,
+// written out from its parts: a raise and a copy of the operand per refused
+// line cost more than reading a long refused operand. The first operand is
+// read first, so that a bad first one is the one reported, as
+// calc::Calculate does.
+void answer(batch::BlockWriter &output, std::string_view first, std::string_view second, calc::Operation operation)
+{
+    const std::optional<calc::Number> a = calc::ReadNumberIfValid(first);
+    const std::optional<calc::Number> b = a ? calc::ReadNumberIfValid(second) : std::nullopt;
+    if (!b) {
+        output.put(calc::EConvertError::kClassName);
+        output.put('\t');
+        batch::putEscaped(output, calc::kRefusalOpening);
+        batch::putEscaped(output, a ? second : first);
+        batch::putEscaped(output, calc::kRefusalClosing);
+        return;
+    }
+    try {
+        const std::string text = calc::NumberText(calc::ApplyOperation(*a, *b, operation));
+        output.put("ok\t");
+        batch::putEscaped(output, text);
+    } catch (const calc::Exception &failure) {
+        output.put(failure.className());
+        output.put('\t');
+        batch::putEscaped(output, failure.message());
+    }
+}
+
 // Answers every line until the input ends (nullptr) or a line is malformed
 // (the reason); `lineNumber` is the line being read or answered.
 const char *answerLines(batch::LineReader &input, batch::BlockWriter &output, batch::LineNumber &lineNumber)
@@ -66,15 +94,7 @@ const char *answerLines(batch::LineReader &input, batch::BlockWriter &output, ba
             return "the operation must be add, sub, mul or div";
 
         calc::setDecimalSeparator(separator);
-        try {
-            const std::string text = calc::Calculate(fields[2], fields[3], *operation);
-            output.put("ok\t");
-            batch::putEscaped(output, text);
-        } catch (const calc::Exception &failure) {
-            output.put(failure.className());
-            output.put('\t');
-            batch::putEscaped(output, failure.message());
-        }
+        answer(output, fields[2], fields[3], *operation);
         output.put('\n');
     }
 }

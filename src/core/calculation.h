@@ -33,6 +33,7 @@
 // then to 15 by the 16th digit, and written in fixed notation from 0.0001 to
 // below 1E15 and in scientific notation ("1.5E-7", "1E600") elsewhere.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +45,13 @@
 namespace calc {
 
 Number ReadNumber(std::string_view text);
+// ReadNumber's reading without the raise, for a caller that answers many
+// refusals in a row (a raise costs more than reading a long refused text):
+// nullopt where ReadNumber raises EConvertError, whose message quotes the
+// text between these two.
+std::optional<Number> ReadNumberIfValid(std::string_view text);
+inline constexpr std::string_view kRefusalOpening = "'";
+inline constexpr std::string_view kRefusalClosing = "' is not a valid floating point value";
 Number ApplyOperation(Number a, Number b, Operation operation);
 std::string NumberText(Number value);
 

@@ -7,11 +7,12 @@ namespace calc {
 // The failures a calculation can end with, each with its exact message.
 using vychislon::Exception;
 
-#define CALC_DECLARE_FAILURE(Name, Base)                                    \
-    class Name : public Base {                                              \
-    public:                                                                 \
-        using Base::Base;                                                   \
-        const char *className() const noexcept override { return #Name; }   \
+#define CALC_DECLARE_FAILURE(Name, Base)                                       \
+    class Name : public Base {                                                 \
+    public:                                                                    \
+        using Base::Base;                                                      \
+        static constexpr const char *kClassName = #Name;                       \
+        const char *className() const noexcept override { return kClassName; } \
     };
 
 CALC_DECLARE_FAILURE(EConvertError, Exception)

@@ -137,32 +137,33 @@ std::optional<N> valueOf(const ScannedNumber &scanned)
     return scanned.negative ? -value : value;
 }
 
-[[noreturn]] void reject(std::string_view text)
-{
-    std::string message;
-    message.reserve(text.size() + 40);
-    message += '\'';
-    message += text;
-    message += "' is not a valid floating point value";
-    throw EConvertError(std::move(message));
-}
-
 }  // namespace
 
 // Reading can raise no invalid operation or division by zero, and an
 // overflow always ends in rejection, so an accepted text leaves no failure
 // flag behind; a rejected one discards what its overflow set.
 template <class N>
-N readNumberAs(std::string_view text)
+std::optional<N> readNumberIfValidAs(std::string_view text)
 {
     typename N::ReadingSettings settings;
     const std::optional<ScannedNumber> scanned = scanNumber(text, decimalSeparator());
     const std::optional<N> value = scanned ? valueOf<N>(*scanned) : std::nullopt;
-    if (!value) {
+    if (!value)
         settings.discardFailures();
-        reject(text);
-    }
-    return *value;
+    return value;
+}
+
+template <class N>
+N readNumberAs(std::string_view text)
+{
+    if (const std::optional<N> value = readNumberIfValidAs<N>(text))
+        return *value;
+    std::string message;
+    message.reserve(kRefusalOpening.size() + text.size() + kRefusalClosing.size());
+    message += kRefusalOpening;
+    message += text;
+    message += kRefusalClosing;
+    throw EConvertError(std::move(message));
 }
 
 template PortableNumber readNumberAs(std::string_view);
@@ -173,6 +174,11 @@ template X87Number readNumberAs(std::string_view);
 Number ReadNumber(std::string_view text)
 {
     return readNumberAs<Number>(text);
+}
+
+std::optional<Number> ReadNumberIfValid(std::string_view text)
+{
+    return readNumberIfValidAs<Number>(text);
 }
 
 }  // namespace calc

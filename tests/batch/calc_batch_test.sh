@@ -83,12 +83,13 @@ all five in a row|\\\\\\t\\n\\r\\0|\\\\\\t\\n\\r\\0
 a raw CR|1\r2|1\\r2
 a raw NUL|1\0002|1\\02
 CASES
-# The message is searched for those bytes sixteen at a time: a CR and a NUL on
-# either side of each 16-byte border, after a run that holds none.
-for run in 14 15 16 17 31 32 47; do
+# The message is searched for those bytes sixty-four at a time, sixteen to a
+# comparison: a byte below CR that stands for itself (VT) and then a CR and a
+# NUL on either side of each border, after a run that holds none.
+for run in 14 15 16 17 31 32 47 61 62 63 64 65 126; do
     x=$(printf '%*s' "$run" '' | tr ' ' x)
-    check "escapes after a run of $run bytes" ".\tadd\t$x\\\\r\r5\\\\0\0006\t2\n" \
-        "EConvertError\t'$x\\\\r\\\\r5\\\\0\\\\06' is not a valid floating point value\n"
+    check "escapes after a run of $run bytes" ".\tadd\t$x\013\\\\r\r5\\\\0\0006\t2\n" \
+        "EConvertError\t'$x\013\\\\r\\\\r5\\\\0\\\\06' is not a valid floating point value\n"
 done
 check "an operand ending in CR, before a CR LF line end" \
     '.\tadd\t2\t1\\r\r\n' "EConvertError\t'1\\\\r' is not a valid floating point value\n"

@@ -288,6 +288,11 @@ TEST_F(CalculateTest, ReadingRestoresTheSettingsItFound)
     EXPECT_THROW(calc::ReadNumber("1e4999"), calc::EConvertError);
     EXPECT_EQ(calc::controlWord(), other);
     EXPECT_EQ(calc::statusFlags() & calc::kFailureFlags, 0);
+    // The form that returns its refusal leaves the same behind.
+    EXPECT_EQ(calc::ReadNumberIfValid("1.5"), 1.5L);
+    EXPECT_EQ(calc::ReadNumberIfValid("1e4999"), std::nullopt);
+    EXPECT_EQ(calc::controlWord(), other);
+    EXPECT_EQ(calc::statusFlags() & calc::kFailureFlags, 0);
     calc::establishFloatingPointSettings();
 }
 #endif

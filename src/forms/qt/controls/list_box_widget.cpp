@@ -9,7 +9,7 @@
 
 namespace forms {
 
-ListBoxWidget::ListBoxWidget(QWidget *parent) : QListView(parent)
+ListBoxWidget::ListBoxWidget(QWidget *parent) : FixedRowListView(parent)
 {
     setModel(new QStringListModel(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -17,7 +17,6 @@ ListBoxWidget::ListBoxWidget(QWidget *parent) : QListView(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTextElideMode(Qt::ElideNone);
     setWordWrap(false);
-    setUniformItemSizes(true);
     // The list paints its background itself, under a transparent viewport:
     // at a fractional scale the viewport's rounded device rectangle would
     // cover a line of the frame.
@@ -32,7 +31,7 @@ ListBoxWidget::ListBoxWidget(QWidget *parent) : QListView(parent)
 bool ListBoxWidget::event(QEvent *event)
 {
     if (event->type() != QEvent::Paint)
-        return QListView::event(event);
+        return FixedRowListView::event(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(0.5, 0.5);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListView>
+#include "fixed_row_list_view.h"
 
 namespace forms {
 
@@ -8,7 +8,7 @@ namespace forms {
 // list's right edge instead of scrolling sideways. Appending fails with
 // EListError "Unable to insert a line" when the list's model refuses the
 // line, and leaves the list as it was.
-class ListBoxWidget : public QListView {
+class ListBoxWidget : public FixedRowListView {
     Q_OBJECT
 public:
     explicit ListBoxWidget(QWidget *parent = nullptr);
