@@ -289,8 +289,8 @@ TEST_F(CalculateTest, ReadingRestoresTheSettingsItFound)
     EXPECT_EQ(calc::controlWord(), other);
     EXPECT_EQ(calc::statusFlags() & calc::kFailureFlags, 0);
     // The form that returns its refusal leaves the same behind.
-    EXPECT_EQ(calc::ReadNumberIfValid("1.5"), 1.5L);
-    EXPECT_EQ(calc::ReadNumberIfValid("1e4999"), std::nullopt);
+    EXPECT_EQ(calc::ReadNumberIfValid("1.5").value().bits(), calc::ReadNumber("1.5").bits());
+    EXPECT_FALSE(calc::ReadNumberIfValid("1e4999").has_value());
     EXPECT_EQ(calc::controlWord(), other);
     EXPECT_EQ(calc::statusFlags() & calc::kFailureFlags, 0);
     calc::establishFloatingPointSettings();
