@@ -67,8 +67,8 @@ std::size_t findEscaped(std::string_view text, std::size_t from)
     constexpr std::size_t kStride = 64;
     for (; from + kStride <= text.size(); from += kStride) {
         const char *at = text.data() + from;
-        std::uint64_t found = candidates(at) | candidates(at + 16) << 16 | candidates(at + 32) << 32 |
-                              candidates(at + 48) << 48;
+        std::uint64_t found =
+            candidates(at) | candidates(at + 16) << 16 | candidates(at + 32) << 32 | candidates(at + 48) << 48;
         for (; found != 0; found &= found - 1) {
             const std::size_t i = from + static_cast<std::size_t>(std::countr_zero(found));
             if (takesEscape(text[i]))

@@ -47,9 +47,14 @@ struct Look {
 Look lookOf(QListView &list)
 {
     QApplication::processEvents();
-    Look look{list.verticalScrollBar()->minimum(), list.verticalScrollBar()->maximum(),
-              list.verticalScrollBar()->pageStep(), list.verticalScrollBar()->value(), list.currentIndex().row(),
-              {}, {}, list.viewport()->grab().toImage()};
+    Look look{list.verticalScrollBar()->minimum(),
+              list.verticalScrollBar()->maximum(),
+              list.verticalScrollBar()->pageStep(),
+              list.verticalScrollBar()->value(),
+              list.currentIndex().row(),
+              {},
+              {},
+              list.viewport()->grab().toImage()};
     const int rows = list.model()->rowCount();
     for (int row = 0; row < rows; ++row)
         look.places.push_back(list.visualRect(list.model()->index(row, 0)));
@@ -111,16 +116,24 @@ void TestFixedRowList::behavesAsQListView()
                                                    "%7..%8 page %9 at %10, current %11; places %12, hits %13, "
                                                    "pixels %14")
                                         .arg(what)
-                                        .arg(a.minimum).arg(a.maximum).arg(a.page).arg(a.value).arg(a.current)
-                                        .arg(b.minimum).arg(b.maximum).arg(b.page).arg(b.value).arg(b.current)
+                                        .arg(a.minimum)
+                                        .arg(a.maximum)
+                                        .arg(a.page)
+                                        .arg(a.value)
+                                        .arg(a.current)
+                                        .arg(b.minimum)
+                                        .arg(b.maximum)
+                                        .arg(b.page)
+                                        .arg(b.value)
+                                        .arg(b.current)
                                         .arg(a.places == b.places ? "agree" : "differ")
                                         .arg(a.hits == b.hits ? "agree" : "differ")
                                         .arg(a.pixels == b.pixels ? "agree" : "differ")));
     };
     both([](QListView &) {}, "showing");
-    for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right,
-                          Qt::Key_End, Qt::Key_PageUp, Qt::Key_Up, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home,
-                          Qt::Key_PageDown, Qt::Key_Up}) {
+    for (const int key :
+         {Qt::Key_Down, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_PageDown, Qt::Key_Right, Qt::Key_End, Qt::Key_PageUp,
+          Qt::Key_Up, Qt::Key_Left, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Up}) {
         both([key](QListView &list) { QTest::keyClick(&list, Qt::Key(key)); },
              qPrintable(QKeySequence(key).toString()));
     }
@@ -136,11 +149,13 @@ void TestFixedRowList::behavesAsQListView()
     both([](QListView &list) { list.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd); },
          "a step of the scroll bar");
     for (const QPoint point : {QPoint(5, 5), QPoint(60, 40), QPoint(60, height - 6)}) {
-        both([point](QListView &list) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point); },
-             "a click");
+        both([point](QListView &list) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, point); }, "a click");
     }
-    both([](QListView &list) { qobject_cast<QStringListModel *>(list.model())->insertRows(list.model()->rowCount(), 1); },
-         "a row appended");
+    both(
+        [](QListView &list) {
+            qobject_cast<QStringListModel *>(list.model())->insertRows(list.model()->rowCount(), 1);
+        },
+        "a row appended");
 }
 
 QTEST_MAIN(TestFixedRowList)

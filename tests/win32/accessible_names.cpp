@@ -28,7 +28,8 @@ void printControl(HWND control)
     wchar_t className[256] = {};
     GetClassNameW(control, className, 256);
     if (IsWindowVisible(control))
-        std::printf("%s\t%s\n", utf8(className).c_str(), utf8(accessibleText(control, &IAccessible::get_accName).c_str()).c_str());
+        std::printf("%s\t%s\n", utf8(className).c_str(),
+                    utf8(accessibleText(control, &IAccessible::get_accName).c_str()).c_str());
 }
 
 }  // namespace

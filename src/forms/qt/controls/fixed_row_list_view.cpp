@@ -226,12 +226,9 @@ QModelIndex FixedRowListView::moveCursor(CursorAction action, Qt::KeyboardModifi
     QModelIndex found = current;
     switch (action) {
     case MoveLeft:
-    case MoveRight:
-        return current;  // every row spans the whole width: none lies beside
-    case MoveHome:
-        return row(0);
-    case MoveEnd:
-        return row(rows - 1);
+    case MoveRight: return current;  // every row spans the whole width: none lies beside
+    case MoveHome: return row(0);
+    case MoveEnd: return row(rows - 1);
     case MovePageUp:
         // The highest row that still shows with the current one at the
         // bottom, found by a band moved down from a page above, pixel by pixel.
@@ -240,8 +237,8 @@ QModelIndex FixedRowListView::moveCursor(CursorAction action, Qt::KeyboardModifi
         probe.moveTop(probe.top() - viewportHeight + 1);
         if (probe.top() < probe.height())
             probe.setCoords(probe.left(), 0, probe.right(), 1);
-        while (meeting.first > meeting.last ||
-               contentsRect(found.row()).top() <= initial.bottom() - viewportHeight || probe.top() <= 0) {
+        while (meeting.first > meeting.last || contentsRect(found.row()).top() <= initial.bottom() - viewportHeight ||
+               probe.top() <= 0) {
             probe.translate(0, 1);
             if (probe.bottom() <= 0)
                 return current;
@@ -256,8 +253,7 @@ QModelIndex FixedRowListView::moveCursor(CursorAction action, Qt::KeyboardModifi
         probe.moveTop(probe.top() + viewportHeight - 1);
         if (probe.bottom() > contentsHeight - probe.height())
             probe.setCoords(probe.left(), contentsHeight - 1, probe.right(), contentsHeight);
-        while (meeting.first > meeting.last ||
-               contentsRect(found.row()).bottom() >= viewportHeight + initial.top() ||
+        while (meeting.first > meeting.last || contentsRect(found.row()).bottom() >= viewportHeight + initial.top() ||
                probe.bottom() > contentsHeight) {
             probe.translate(0, -1);
             if (probe.top() >= contentsHeight)
@@ -266,8 +262,7 @@ QModelIndex FixedRowListView::moveCursor(CursorAction action, Qt::KeyboardModifi
             found = closestRow(initial, meeting);
         }
         return found;
-    default:
-        return current;
+    default: return current;
     }
 }
 
@@ -290,8 +285,7 @@ void FixedRowListView::setSelection(const QRect &rect, QItemSelectionModel::Sele
         // From the row at one corner to the row at the other.
         const Rows top = rowsMeeting(QRect(rect.topLeft() + offset, QSize(1, 1)));
         const Rows bottom = rowsMeeting(QRect(rect.bottomRight() + offset, QSize(1, 1)));
-        if (top.first <= top.last && bottom.first <= bottom.last && isEnabledRow(top.last) &&
-            isEnabledRow(bottom.last))
+        if (top.first <= top.last && bottom.first <= bottom.last && isEnabledRow(top.last) && isEnabledRow(bottom.last))
             selection.select(row(std::min(top.last, bottom.last)), row(std::max(top.last, bottom.last)));
     }
     selectionModel()->select(selection, command);
