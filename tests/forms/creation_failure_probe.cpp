@@ -5,7 +5,8 @@
 // caption and text and presses its OK, then counts the form windows that
 // are not a form's (each one sent a resize first, as the system may send it
 // any time), and exits with 1. With STEP past the last control it creates
-// both windows, prints "created" and exits with 0.
+// both windows, prints "created" and exits with 0. Either way it then says
+// how many forms outlived the application object.
 //   creation_failure_probe STEP
 // On Windows, freed memory is filled with 0xDD, so that a window left with
 // a freed object faults as soon as it hears a message, and a fault ends the
@@ -133,6 +134,22 @@ int formWindowsLeft()
 }
 #endif
 
+// As main does; the forms' count and the box's lines printed.
+int start(forms::TApplication &application)
+{
+    try {
+        application.createForm(mainForm);
+        application.createForm(aboutForm);
+    } catch (const std::exception &failure) {
+        showStartupFailure(application, failure);
+        const int forms = (mainForm ? 1 : 0) + (aboutForm ? 1 : 0);
+        std::printf("form windows not a form's: %d\n", formWindowsLeft() - forms);
+        return 1;
+    }
+    std::printf("created\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -144,17 +161,13 @@ int main(int argc, char *argv[])
     FailingDescription about(unit2::kForm2, step - unit1::kForm1.controls.size());
     mainDescription = &main;
     aboutDescription = &about;
-    forms::TApplication application(argc, argv, calculatorStartupDuties());
-    try {
-        application.createForm(mainForm);
-        application.createForm(aboutForm);
-    } catch (const std::exception &failure) {
-        showStartupFailure(application, failure);
-        const int forms = (mainForm ? 1 : 0) + (aboutForm ? 1 : 0);
-        std::printf("form windows not a form's: %d\n", formWindowsLeft() - forms);
-        std::fflush(stdout);
-        return 1;
+    int exitCode = 0;
+    {
+        forms::TApplication application(argc, argv, calculatorStartupDuties());
+        exitCode = start(application);
     }
-    std::printf("created\n");
-    return 0;
+    // The application object destroys the forms with itself, and says so.
+    std::printf("forms after the application: %d\n", (mainForm ? 1 : 0) + (aboutForm ? 1 : 0));
+    std::fflush(stdout);
+    return exitCode;
 }
