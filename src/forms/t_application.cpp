@@ -26,6 +26,8 @@ TApplication::TApplication(int &argc, char **argv, StartupDuties duties)
 
 TApplication::~TApplication()
 {
+    if (!forms_.empty())
+        destroyForms();
     Application = nullptr;
 }
 
@@ -34,9 +36,10 @@ std::string TApplication::title() const
     return toolkit_->title();
 }
 
-void TApplication::adopt(TForm *form)
+void TApplication::adopt(std::unique_ptr<TForm> owned, std::function<void()> forget)
 {
-    forms_.push_back(form);
+    TForm *form = owned.get();
+    forms_.push_back({std::move(owned), std::move(forget)});
     if (!mainForm_)
         mainForm_ = form;
     form->peer()->setSurroundings({.mainWindow = mainForm_->peer(),
@@ -64,11 +67,12 @@ void TApplication::terminate()
 
 void TApplication::destroyForms()
 {
-    for (TForm *form : forms_)
-        form->peer()->hide();
+    for (const AdoptedForm &adopted : forms_)
+        adopted.form->peer()->hide();
     toolkit_->formsHidden();
     while (!forms_.empty()) {
-        delete forms_.back();
+        forms_.back().form.reset();
+        forms_.back().forget();
         forms_.pop_back();
     }
     mainForm_ = nullptr;

@@ -7,12 +7,9 @@ namespace forms {
 
 static_assert(BackendWindow<FormWindow>, "the backend's window misses a piece");
 
-TForm::TForm(const FormDescription &description) : window_(new FormWindow(description)) {}
+TForm::TForm(const FormDescription &description) : window_(std::make_unique<FormWindow>(description)) {}
 
-TForm::~TForm()
-{
-    delete window_;
-}
+TForm::~TForm() = default;
 
 void TForm::close()
 {

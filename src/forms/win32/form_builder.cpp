@@ -103,31 +103,30 @@ CreatedControl createBitBtn(const NewControl &made)
 
 // One row per control kind: the window's class and style, and what sets it up.
 struct ControlKindRow {
-    ControlKind kind;
     const wchar_t *className;
     DWORD style;
     DWORD extendedStyle;
     CreatedControl (*create)(const NewControl &made);
 };
 
-constexpr ControlKindRow kControlKinds[] = {
-    {ControlKind::TLabel, L"STATIC", SS_NOTIFY | SS_OWNERDRAW, 0, createLabel},
-    {ControlKind::TEdit, L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, createEdit},
-    {ControlKind::TButton, L"BUTTON", BS_PUSHBUTTON, 0, createPlain<TButton, ButtonWidget>},
-    {ControlKind::TRadioButton, L"BUTTON", BS_AUTORADIOBUTTON, 0, createCheckable<TRadioButton, RadioButtonWidget>},
-    {ControlKind::TCheckBox, L"BUTTON", BS_AUTOCHECKBOX, 0, createCheckable<TCheckBox, CheckBoxWidget>},
-    {ControlKind::TListBox, L"LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE, createListBox},
-    {ControlKind::TComboBox, L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, createComboBox},
-    {ControlKind::TImage, L"STATIC", SS_BITMAP, 0, createImage},
-    {ControlKind::TBitBtn, L"BUTTON", BS_OWNERDRAW, 0, createBitBtn},
-};
-
-const ControlKindRow &rowOf(ControlKind kind)
+// A switch, so that a kind added without its row fails the build
+// (-Werror=switch); a value that is no kind fails the window's creation.
+ControlKindRow rowOf(ControlKind kind)
 {
-    for (const ControlKindRow &row : kControlKinds)
-        if (row.kind == kind)
-            return row;
-    throw std::logic_error("a control kind without its row");
+    // clang-format off
+    switch (kind) {
+    case ControlKind::TLabel:       return {L"STATIC", SS_NOTIFY | SS_OWNERDRAW, 0, createLabel};
+    case ControlKind::TEdit:        return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, createEdit};
+    case ControlKind::TButton:      return {L"BUTTON", BS_PUSHBUTTON, 0, createPlain<TButton, ButtonWidget>};
+    case ControlKind::TRadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0, createCheckable<TRadioButton, RadioButtonWidget>};
+    case ControlKind::TCheckBox:    return {L"BUTTON", BS_AUTOCHECKBOX, 0, createCheckable<TCheckBox, CheckBoxWidget>};
+    case ControlKind::TListBox:     return {L"LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE, createListBox};
+    case ControlKind::TComboBox:    return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, createComboBox};
+    case ControlKind::TImage:       return {L"STATIC", SS_BITMAP, 0, createImage};
+    case ControlKind::TBitBtn:      return {L"BUTTON", BS_OWNERDRAW, 0, createBitBtn};
+    }
+    // clang-format on
+    throw std::logic_error("an unknown control kind");
 }
 
 template <class Component, class Widget>
@@ -166,7 +165,7 @@ void FormWindow::createControls()
 
 HWND FormWindow::createControl(const ControlDescription &control, int index, DWORD keyboardStyle)
 {
-    const ControlKindRow &row = rowOf(control.kind);
+    const ControlKindRow row = rowOf(control.kind);
     const DWORD style = WS_CHILD | WS_VISIBLE | row.style | keyboardStyle;
 
     const Scaling scaling(scale_);
@@ -187,11 +186,7 @@ HWND FormWindow::createControl(const ControlDescription &control, int index, DWO
     if (!child)
         throw std::runtime_error(std::string("the control could not be created: ") + control.name);
 
-    HFONT font = font_;
-    if (control.font) {
-        font = createFont(*control.font, scaling);
-        fonts_.emplace_back(font);
-    }
+    HFONT font = control.font ? fonts_.emplace_back(createFont(*control.font, scaling)).get() : font_;
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
     auto [widget, component] =

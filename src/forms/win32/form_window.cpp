@@ -47,12 +47,18 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
         throw std::runtime_error("the window could not be created");
     menuBar.release();
 
-    font_ = createFont(description.font, Scaling::ofWindowFont(screenPixelsPerInch(), description));
-    fonts_.emplace_back(font_);
-    scale_ = Scaling::ofControls(textHeightOf(font_), description).factor();
-
-    createControls();
-    updateScrollBars();
+    // A failure from here on leaves no window behind: its messages would
+    // reach an object that never was.
+    try {
+        const Scaling fontScaling = Scaling::ofWindowFont(screenPixelsPerInch(), description);
+        font_ = fonts_.emplace_back(createFont(description.font, fontScaling)).get();
+        scale_ = Scaling::ofControls(textHeightOf(font_), description).factor();
+        createControls();
+        updateScrollBars();
+    } catch (...) {
+        DestroyWindow(handle_);
+        throw;
+    }
 }
 
 FormWindow::~FormWindow()

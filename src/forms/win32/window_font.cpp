@@ -13,14 +13,14 @@ int screenPixelsPerInch()
 
 static_assert(kDefaultCharset == DEFAULT_CHARSET && kRussianCharset == RUSSIAN_CHARSET);
 
-HFONT createFont(const FontDescription &description, const Scaling &scaling)
+OwnedFont createFont(const FontDescription &description, const Scaling &scaling)
 {
     // A negative height asks for the character height, without the internal
     // leading, as the descriptions give it.
     const int height = -scaling.length(description.pixelHeight);
-    return CreateFontW(height, 0, 0, 0, description.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                       description.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, toWide(description.family).c_str());
+    return OwnedFont(CreateFontW(height, 0, 0, 0, description.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                                 description.charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                 DEFAULT_PITCH | FF_DONTCARE, toWide(description.family).c_str()));
 }
 
 int textHeightOf(HFONT font)

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "forms/form_description.h"
+#include "gdi_owners.h"
 #include "scaling.h"
 
 namespace forms {
@@ -10,8 +11,8 @@ namespace forms {
 // The screen's pixels per inch, as the system reports them to this program.
 int screenPixelsPerInch();
 
-// A described font with its character height scaled. The caller deletes it.
-HFONT createFont(const FontDescription &description, const Scaling &scaling);
+// A described font with its character height scaled.
+OwnedFont createFont(const FontDescription &description, const Scaling &scaling);
 
 // The height of the text "0" drawn in `font` on the screen.
 int textHeightOf(HFONT font);

@@ -24,8 +24,9 @@ auto catchingFailures(Handle &&handle, decltype(handle()) failed = 0) -> decltyp
 // The standard window procedure over an object of the program's: the object
 // comes as the creation's parameter (lpParam) and is attached at
 // WM_NCCREATE, so that it hears every message, those sent during the
-// creation included; its failures go to the error display. Owner has
-// LRESULT handleMessage(HWND, UINT, WPARAM, LPARAM).
+// creation included, and detached at WM_NCDESTROY, its last, so that nothing
+// reaches the object once its window is gone; its failures go to the error
+// display. Owner has LRESULT handleMessage(HWND, UINT, WPARAM, LPARAM).
 template <class Owner>
 LRESULT CALLBACK attachedWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -35,7 +36,10 @@ LRESULT CALLBACK attachedWindowProcedure(HWND window, UINT message, WPARAM wPara
     auto *owner = reinterpret_cast<Owner *>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!owner)
         return DefWindowProcW(window, message, wParam, lParam);
-    return catchingFailures([&] { return owner->handleMessage(window, message, wParam, lParam); });
+    const LRESULT answer = catchingFailures([&] { return owner->handleMessage(window, message, wParam, lParam); });
+    if (message == WM_NCDESTROY)
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    return answer;
 }
 
 // A window class of this program's module named `name` over the procedure

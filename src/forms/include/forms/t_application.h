@@ -48,16 +48,20 @@ public:
     std::string title() const;
     TForm *mainForm() const { return mainForm_; }
 
+    // Creates a form and sets `reference` to it, until the form is destroyed.
     template <class Form>
     void createForm(Form *&reference)
     {
-        auto *form = new Form();
-        reference = form;
-        adopt(form);
+        auto form = std::make_unique<Form>();
+        Form *created = form.get();
+        adopt(std::move(form), [&reference] { reference = nullptr; });
+        reference = created;
     }
 
     // Shows the main form as the start show command asks and runs the loop;
     // then destroys the forms, the last created first. Returns the exit code.
+    // Forms still there when the application object goes (a failure while
+    // they were created) are destroyed before the toolkit.
     int run(int showCommand);
     // Ends the loop once control returns to it.
     void terminate();
@@ -77,8 +81,12 @@ public:
     std::string decimalSeparator() const;
 
 private:
+    struct AdoptedForm {
+        std::unique_ptr<TForm> form;
+        std::function<void()> forget;  // clears the program's reference
+    };
     // Keeps the form to the end and tells its window its surroundings.
-    void adopt(TForm *form);
+    void adopt(std::unique_ptr<TForm> form, std::function<void()> forget);
     // Again at each change of the regional settings that the backend hears.
     void readDecimalSeparator();
 
@@ -87,7 +95,7 @@ private:
     // the loop and the boxes (application_contract.h).
     class Toolkit;
     std::unique_ptr<Toolkit> toolkit_;
-    std::vector<TForm *> forms_;
+    std::vector<AdoptedForm> forms_;
     TForm *mainForm_ = nullptr;
     std::function<std::string()> decimalSymbol_;  // empty: the system's
     std::string decimalSeparator_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -18,7 +19,9 @@ class TForm : public TObject {
 public:
     static constexpr int kCancelResult = 2;
 
+    // The window keeps the description, stored for the program's lifetime.
     explicit TForm(const FormDescription &description);
+    TForm(const FormDescription &&) = delete;
     ~TForm() override;
 
     void close();
@@ -26,7 +29,7 @@ public:
     int ModalResult() const;
     void setModalResult(int result);
 
-    FormWindow *peer() const { return window_; }
+    FormWindow *peer() const { return window_.get(); }
 
 protected:
     // The component the description created under `name`. The build has
@@ -43,7 +46,7 @@ protected:
 private:
     TObject *component(const char *name) const;
 
-    FormWindow *window_;
+    std::unique_ptr<FormWindow> window_;
 };
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "forms/components.h"
@@ -113,7 +114,7 @@ CreatedControl createControl(const ControlDescription &row, QWidget *clientArea,
     case ControlKind::TBitBtn:
         return create<TBitBtn, BitBtnWidget>(row, clientArea, scaling);
     }
-    return {};
+    throw std::logic_error("an unknown control kind");
 }
 
 CreatedMenus createMenus(const FormDescription &description, QMainWindow *window)
