@@ -15,14 +15,11 @@ that press on, every change to the new window's pixels is recorded; the
 first complete frame is the first after which it showed its finished pixels.
 Prints the median, spread and ratio."""
 import os
-import shutil
 import statistics
-import subprocess
 import sys
-import tempfile
 import time
 
-from Xlib import X, XK, display
+from Xlib import X, XK
 from Xlib.ext import xtest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -85,31 +82,14 @@ def main():
     rounds = int(sys.argv[1]) if len(sys.argv) > 1 else 20
     if len(sys.argv) > 2:
         PROGRAMS[0] = (PROGRAMS[0][0], [sys.argv[2]], PROGRAMS[0][2])
-    server, display_name = startup.start_xvfb("1280x1024x24")
-    conn = display.Display(display_name)
-    conn.damage_query_version()
-    buses, results, environments = [], {name: [] for name, _, _ in PROGRAMS}, {}
-    try:
-        for name, _, _ in PROGRAMS:
-            runtime_dir = tempfile.mkdtemp(prefix=f"about-{name}-")
-            bus, address = startup.start_session_bus(runtime_dir)
-            buses.append((bus, runtime_dir))
-            environments[name] = dict(os.environ, DISPLAY=display_name, XDG_RUNTIME_DIR=runtime_dir,
-                                      DBUS_SESSION_BUS_ADDRESS=address)
+    results = {name: [] for name, _, _ in PROGRAMS}
+    with startup.private_desktop([name for name, _, _ in PROGRAMS]) as (conn, environments):
         for name, command, keys in PROGRAMS:  # one warm-up each, not counted
             one_run(command, keys, environments[name], conn)
         for round_number in range(rounds):
             first = round_number % len(PROGRAMS)
             for name, command, keys in PROGRAMS[first:] + PROGRAMS[:first]:
                 results[name].append(one_run(command, keys, environments[name], conn))
-    finally:
-        conn.close()
-        server.terminate()
-        server.wait()
-        for bus, runtime_dir in buses:
-            bus.terminate()
-            bus.wait()
-            shutil.rmtree(runtime_dir, ignore_errors=True)
     print(f"{rounds} interleaved rounds; ms from the Enter to the first complete frame (median, then min, quartiles, max)")
     for name, times in results.items():
         print(f"{name:<12} {statistics.median(times):>6.2f} {startup.spread(times)}")

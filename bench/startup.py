@@ -27,6 +27,7 @@ stops counting once the window shows the pixels that an ordinary run of the
 same program finished with: the instructions to the first complete frame,
 and how many fontconfig searches (FcFontSort, FcFontMatch) they made, figures
 that repeat from run to run where times do not."""
+import contextlib
 import os
 import shutil
 import statistics
@@ -189,8 +190,39 @@ def count_instructions(command, env, conn):
         return callgrind_counts(profile, ["FcFontSort", "FcFontMatch"])
 
 
+@contextlib.contextmanager
+def private_desktop(names):
+    """A private Xvfb that reports changes to pixels, and a session bus and a
+    runtime directory for each of `names`: (connection, environments)."""
+    server, display_name = start_xvfb("1280x1024x24")
+    conn = display.Display(display_name)
+    buses = []
+    try:
+        if not conn.has_extension("DAMAGE"):
+            raise SystemExit("the X server reports no pixel changes (no DAMAGE extension)")
+        conn.damage_query_version()
+        if not conn.list_fonts("-misc-fixed-*", 1):
+            raise SystemExit("the X server has no core fonts: apt-get install xfonts-base")
+        environments = {}
+        for name in names:
+            runtime_dir = tempfile.mkdtemp(prefix=f"bench-{name}-")
+            bus, address = start_session_bus(runtime_dir)
+            buses.append((bus, runtime_dir))
+            environments[name] = dict(os.environ, DISPLAY=display_name, XDG_RUNTIME_DIR=runtime_dir,
+                                      DBUS_SESSION_BUS_ADDRESS=address)
+        yield conn, environments
+    finally:
+        conn.close()
+        server.terminate()
+        server.wait()
+        for bus, runtime_dir in buses:
+            bus.terminate()
+            bus.wait()
+            shutil.rmtree(runtime_dir, ignore_errors=True)
+
+
 def spread(values):
-    quartiles = statistics.quantiles(values, n=4)
+    quartiles = statistics.quantiles(values, n=4, method="inclusive")
     return f"{min(values):>6.1f} {quartiles[0]:>6.1f} {quartiles[2]:>6.1f} {max(values):>6.1f}"
 
 
@@ -201,23 +233,8 @@ def main():
         arguments.pop(0)
     rounds = int(arguments.pop(0)) if arguments and arguments[0].isdigit() else 40
     programs = [(a.split("=", 1)[0], a.split("=", 1)[1].split()) for a in arguments]
-    server, display_name = start_xvfb("1280x1024x24")
-    conn = display.Display(display_name)
-    if not conn.has_extension("DAMAGE"):
-        raise SystemExit("the X server reports no pixel changes (no DAMAGE extension)")
-    conn.damage_query_version()
-    buses = []
     results = {name: ([], [], []) for name, _ in programs}
-    try:
-        if not conn.list_fonts("-misc-fixed-*", 1):
-            raise SystemExit("the X server has no core fonts: apt-get install xfonts-base")
-        environments = {}
-        for name, _ in programs:
-            runtime_dir = tempfile.mkdtemp(prefix=f"startup-{name}-")
-            bus, address = start_session_bus(runtime_dir)
-            buses.append((bus, runtime_dir))
-            environments[name] = dict(os.environ, DISPLAY=display_name, XDG_RUNTIME_DIR=runtime_dir,
-                                      DBUS_SESSION_BUS_ADDRESS=address)
+    with private_desktop([name for name, _ in programs]) as (conn, environments):
         if instructions:
             for name, command in programs:
                 total, calls = count_instructions(command, environments[name], conn)
@@ -232,14 +249,6 @@ def main():
                 mapped, frame, mebibytes, _ = one_run(command, environments[name], conn)
                 for values, value in zip(results[name], (mapped, frame, mebibytes)):
                     values.append(value)
-    finally:
-        conn.close()
-        server.terminate()
-        server.wait()
-        for bus, runtime_dir in buses:
-            bus.terminate()
-            bus.wait()
-            shutil.rmtree(runtime_dir, ignore_errors=True)
     medians = {name: [statistics.median(values) for values in series] for name, series in results.items()}
     print(f"{rounds} interleaved rounds; times in ms (median, then min, quartiles, max), RSS in MiB")
     print(f"{'program':<12} {'map':>6} {'':>27}  {'frame':>6} {'':>27}  {'RSS':>5}")
