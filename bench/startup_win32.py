@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Times Windows programs under Wine from exec to their main window mapped,
-runs interleaved in one warm Wine prefix on a private Xvfb.
+"""Times Windows programs under Wine from exec to their main window mapped
+and to its first complete frame, runs interleaved in one warm Wine prefix on
+a private Xvfb.
 
   bench/startup_win32.py [ROUNDS] NAME=PROGRAM.exe ...
 
@@ -12,8 +13,10 @@ and ends when its main window maps: Wine maps the windows of a prefix
 without a window manager as override-redirect windows on the root, and the
 main window is the first one larger than a pixel (the calculator's
 application window, which only carries the taskbar entry, maps at 1 by 1).
+Its first complete frame is found as bench/startup.py finds it: the first
+change to its pixels after which it showed those it had once idle.
 The rounds rotate which program goes first. Prints the median, fastest and
-slowest start per program and the median processor time that the program's
+slowest start per program, to the map and to the frame, and the median processor time that the program's
 own process had used by then (its threads' run time, from /proc: the Wine
 server's and the X server's share are left out), and for the first program
 against each other its median over theirs and the median of its ratios
@@ -35,7 +38,7 @@ sys.path.insert(0, os.path.join(BENCH, "..", "tests", "support"))
 from x11_session import start_xvfb  # noqa: E402
 
 sys.path.insert(0, BENCH)
-from startup import start_watched  # noqa: E402
+from startup import damage, first_complete_frame, frames_until_idle, pixels, start_watched  # noqa: E402
 
 WINE_RUN = os.path.join(BENCH, "..", "tests", "support", "wine_run.sh")
 RUN_DEADLINE = 30  # seconds for one program to show its main window
@@ -54,7 +57,9 @@ def wait_for_main_window(conn, process):
         if event.type == X.MapNotify and event.event == root:
             size = event.window.get_geometry()
             if size.width > 1 and size.height > 1:
-                return
+                report = event.window.damage_create(damage.DamageReportNonEmpty)
+                conn.sync()
+                return event.window, report
     raise SystemExit(f"no main window within {RUN_DEADLINE} s")
 
 
@@ -69,13 +74,16 @@ def processor_milliseconds(pid):
 
 
 def one_run(program, env, conn):
-    """Milliseconds to the main window, and the processor time used by then."""
+    """Milliseconds to the main window mapped, the processor time used by
+    then, and milliseconds to its first complete frame."""
     started = time.monotonic()
     process = start_watched([WINE_RUN, program], env, conn)
     try:
-        wait_for_main_window(conn, process)
+        window, report = wait_for_main_window(conn, process)
         elapsed = (time.monotonic() - started) * 1000
-        return elapsed, processor_milliseconds(process.pid)
+        processor = processor_milliseconds(process.pid)
+        frames = frames_until_idle(conn, window, report, started)
+        return elapsed, processor, first_complete_frame(frames, pixels(window)) * 1000
     finally:
         process.terminate()
         process.wait()
@@ -89,6 +97,7 @@ def main():
         raise SystemExit(__doc__)
     server, display_name = start_xvfb("1280x1024x24")
     conn = display.Display(display_name)
+    conn.damage_query_version()
     prefix = tempfile.mkdtemp(prefix="startup-win32-")
     env = dict(os.environ, DISPLAY=display_name, VYCHISLON_WINE_GUI="1")
     times = {name: [] for name, _ in programs}
@@ -109,18 +118,25 @@ def main():
         server.wait()
     wine = subprocess.run(["wine", "--version"], capture_output=True, text=True).stdout.strip()
     print(f"{rounds} interleaved rounds under {wine}")
-    print(f"{'program':<14} {'median start (ms)':>18} {'min':>7} {'max':>7} {'median CPU (ms)':>16}")
-    medians, processor = {}, {}
+    print(f"{'program':<14} {'median map (ms)':>16} {'min':>7} {'max':>7} {'median frame (ms)':>18} {'min':>7} "
+          f"{'max':>7} {'median CPU (ms)':>16}")
+    medians, frame_medians, processor = {}, {}, {}
     for name, runs in times.items():
-        starts = [start for start, _ in runs]
+        starts = [start for start, _, _ in runs]
+        frames = [frame for _, _, frame in runs]
         medians[name] = statistics.median(starts)
-        processor[name] = statistics.median(used for _, used in runs)
-        print(f"{name:<14} {medians[name]:>18.1f} {min(starts):>7.1f} {max(starts):>7.1f} {processor[name]:>16.1f}")
+        frame_medians[name] = statistics.median(frames)
+        processor[name] = statistics.median(used for _, used, _ in runs)
+        print(f"{name:<14} {medians[name]:>16.1f} {min(starts):>7.1f} {max(starts):>7.1f} "
+              f"{frame_medians[name]:>18.1f} {min(frames):>7.1f} {max(frames):>7.1f} {processor[name]:>16.1f}")
     subject = programs[0][0]
     for name, _ in programs[1:]:
-        within_rounds = statistics.median(mine[0] / theirs[0] for mine, theirs in zip(times[subject], times[name]))
-        print(f"{subject} / {name}: start {medians[subject] / medians[name]:.3f}x, "
-              f"within a round {within_rounds:.3f}x, CPU {processor[subject] / processor[name]:.3f}x")
+        pairs = list(zip(times[subject], times[name]))
+        within_rounds = statistics.median(mine[0] / theirs[0] for mine, theirs in pairs)
+        frame_within_rounds = statistics.median(mine[2] / theirs[2] for mine, theirs in pairs)
+        print(f"{subject} / {name}: map {medians[subject] / medians[name]:.3f}x, "
+              f"within a round {within_rounds:.3f}x; frame {frame_medians[subject] / frame_medians[name]:.3f}x, "
+              f"within a round {frame_within_rounds:.3f}x; CPU {processor[subject] / processor[name]:.3f}x")
 
 
 if __name__ == "__main__":

@@ -56,6 +56,7 @@ private slots:
     void mainWindowTakesNoInputMeanwhile();
     void opensShowingItsTopLeftHoweverItWasLeftScrolled();
     void applicationIconHasItsMask();
+    void preparedOnlyOnceTheMainWindowHasPainted();
 
 private:
     testing_support::CalculatorFixture windows;
@@ -173,6 +174,23 @@ void TestAboutWindow::applicationIconHasItsMask()
     QCOMPARE(qAlpha(image.pixel(16, 16)), 255);
     QCOMPARE(Form1->peer()->windowIcon().cacheKey(), icon.cacheKey());
     QCOMPARE(Form2->peer()->windowIcon().cacheKey(), icon.cacheKey());
+}
+
+// The start reads none of its pictures and measures none of its text; once
+// the main window has painted and the loop is idle they are ready, the
+// window still hidden.
+void TestAboutWindow::preparedOnlyOnceTheMainWindowHasPainted()
+{
+    windows.destroyWindows();
+    testing_support::CalculatorFixture::createWindows();
+    QVERIFY(Form2->Image1->peer()->pixmap().isNull());
+    QVERIFY(Form2->BitBtn1->peer()->icon().isNull());
+    QVERIFY(Form2->Label1->peer()->text().isEmpty());
+    QVERIFY(testing_support::CalculatorFixture::showMainWindowActive());
+    QTRY_VERIFY(!Form2->Image1->peer()->pixmap().isNull());
+    QVERIFY(!Form2->BitBtn1->peer()->icon().isNull());
+    QVERIFY(Form2->Label1->peer()->text().contains(u'\n'));
+    QVERIFY(!Form2->peer()->isVisible());
 }
 
 // Qt's image reader, asked for a picture by its name alone, loads every

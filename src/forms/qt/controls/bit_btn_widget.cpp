@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "picture_resource.h"
+
 namespace forms {
 
 QPixmap transparentGlyph(const QPixmap &glyph, int imageCount)
@@ -21,6 +23,26 @@ void BitBtnWidget::setGlyph(const QPixmap &glyph, int imageCount)
     const QPixmap picture = transparentGlyph(glyph, imageCount);
     setIcon(QIcon(picture));
     setIconSize(picture.size());
+}
+
+void BitBtnWidget::setGlyphPicture(const char *resource, int imageCount)
+{
+    unreadGlyph_ = resource;
+    unreadImageCount_ = imageCount;
+}
+
+void BitBtnWidget::readPendingPicture()
+{
+    if (unreadGlyph_) {
+        setGlyph(readPicture(unreadGlyph_), unreadImageCount_);
+        unreadGlyph_ = nullptr;
+    }
+}
+
+void BitBtnWidget::showEvent(QShowEvent *event)
+{
+    readPendingPicture();
+    NonDefaultButton::showEvent(event);
 }
 
 // The style centres the icon and text by its own measures and spacing, which

@@ -18,9 +18,19 @@ public:
 
     void setCaption(const QString &caption) { setText(caption); }
     void setGlyph(const QPixmap &glyph, int imageCount);
+    // The glyph of a picture resource, read when the button is first shown
+    // (or readPendingPicture() asks for it before); the name must outlive
+    // the button, as the descriptions' constants do.
+    void setGlyphPicture(const char *resource, int imageCount);
+    void readPendingPicture();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    const char *unreadGlyph_ = nullptr;
+    int unreadImageCount_ = 1;
 };
 
 // The first of a glyph's images with its bottom-left colour made transparent.

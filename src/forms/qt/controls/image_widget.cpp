@@ -10,12 +10,17 @@ void ImageWidget::setPicture(const char *resource)
     resize(pictureSize(resource));
 }
 
-void ImageWidget::showEvent(QShowEvent *event)
+void ImageWidget::readPendingPicture()
 {
     if (unreadPicture_) {
         setPixmap(readPicture(unreadPicture_));
         unreadPicture_ = nullptr;
     }
+}
+
+void ImageWidget::showEvent(QShowEvent *event)
+{
+    readPendingPicture();
     QLabel::showEvent(event);
 }
 

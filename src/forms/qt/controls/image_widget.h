@@ -16,6 +16,8 @@ public:
     // start may never be. The name must outlive the control, as the
     // descriptions' constants do.
     void setPicture(const char *resource);
+    // Reads the picture now if it is still unread.
+    void readPendingPicture();
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -8,7 +8,6 @@
 #include "forms/components.h"
 #include "main_menu_bar.h"
 #include "menu_peers.h"
-#include "picture_resource.h"
 #include "described_font.h"
 #include "menu_tree.h"
 #include "bit_btn_widget.h"
@@ -79,9 +78,9 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
         if (row.picture)
             control->setPicture(row.picture);
     }
-    if constexpr (requires { control->setGlyph(QPixmap(), 1); }) {
+    if constexpr (requires { control->setGlyphPicture(row.picture, 1); }) {
         if (row.picture)
-            control->setGlyph(readPicture(row.picture), row.glyphCount);
+            control->setGlyphPicture(row.picture, row.glyphCount);
     }
     if (row.accessibleName)
         control->setAccessibleName(QString::fromUtf8(row.accessibleName));

@@ -9,10 +9,13 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
+#include "bit_btn_widget.h"
 #include "described_font.h"
+#include "image_widget.h"
 #include "form_builder.h"
 #include "label_widget.h"
 #include "edit_widget.h"
@@ -136,16 +139,7 @@ int FormWindow::showModal()
     QPointer<QWidget> previous = QApplication::activeWindow();
     modalResult_ = 0;
     setWindowModality(Qt::ApplicationModal);
-    // A dialog for the desktop, transient for the main window, so that the
-    // program keeps one taskbar entry; X11 marks only dialogs transient. It
-    // keeps the frame of a window: title, system menu, minimise, maximise.
-    if (const FormWindow *main = surroundings_.mainWindow; main && main != this) {
-        if (windowType() != Qt::Dialog)
-            setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-        winId();
-        windowHandle()->setTransientParent(main->windowHandle());
-    }
+    becomeDialogOfMainWindow();
     // It opens showing its top-left, however the user left it scrolled.
     auto *scrollArea = static_cast<QScrollArea *>(centralWidget());
     scrollArea->horizontalScrollBar()->setValue(0);
@@ -161,6 +155,45 @@ int FormWindow::showModal()
     if (previous)
         previous->activateWindow();
     return modalResult_;
+}
+
+// A dialog for the desktop, transient for the main window, so that the
+// program keeps one taskbar entry; X11 marks only dialogs transient. It
+// keeps the frame of a window: title, system menu, minimise, maximise.
+void FormWindow::becomeDialogOfMainWindow()
+{
+    const FormWindow *main = surroundings_.mainWindow;
+    if (!main || main == this)
+        return;
+    if (windowType() != Qt::Dialog)
+        setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint);
+    winId();
+    windowHandle()->setTransientParent(main->windowHandle());
+}
+
+void FormWindow::prepareFirstShow()
+{
+    if (isVisible())
+        return;
+    for (LabelWidget *label : clientArea_->findChildren<LabelWidget *>(Qt::FindDirectChildrenOnly))
+        label->fitPendingText();
+    updateClientExtent();
+    for (ImageWidget *image : clientArea_->findChildren<ImageWidget *>(Qt::FindDirectChildrenOnly))
+        image->readPendingPicture();
+    for (BitBtnWidget *button : clientArea_->findChildren<BitBtnWidget *>(Qt::FindDirectChildrenOnly))
+        button->readPendingPicture();
+    ensurePolished();
+    becomeDialogOfMainWindow();
+}
+
+void FormWindow::prepareOtherWindows()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        auto *form = qobject_cast<FormWindow *>(window);
+        if (form && form != this)
+            form->prepareFirstShow();
+    }
 }
 
 // The labels fit their texts only now, so that a window never shown never
@@ -264,6 +297,12 @@ void FormWindow::bringIntoView(QWidget *control)
 
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Painted before its controls, in the same pass, which the timer waits out.
+    if (event->type() == QEvent::Paint && watched == clientArea_ && !firstPaintSeen_ &&
+        surroundings_.mainWindow == this) {
+        firstPaintSeen_ = true;
+        QTimer::singleShot(0, this, &FormWindow::prepareOtherWindows);
+    }
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
         if (watched != clientArea_)
             updateClientExtent();

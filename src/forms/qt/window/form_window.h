@@ -55,6 +55,13 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Does ahead what the window's first showing needs: its labels fitted,
+    // its pictures read, the style's polish, its native window made. The
+    // main window asks every other window for it once the loop is idle after
+    // its own first paint, so that a first opening costs what any other does
+    // and the start pays for none of it.
+    void prepareFirstShow();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
@@ -69,6 +76,8 @@ private:
     void updateClientExtent();
     void bringIntoView(QWidget *control);
     void fitOuterSize();
+    void becomeDialogOfMainWindow();
+    void prepareOtherWindows();
 
     void addComponent(const char *name, std::unique_ptr<TObject> component);
 
@@ -84,6 +93,7 @@ private:
     int modalResult_ = 0;
     QPointer<QEventLoop> modalLoop_;
     bool outerSizeFitted_ = false;
+    bool firstPaintSeen_ = false;
 };
 
 }  // namespace forms

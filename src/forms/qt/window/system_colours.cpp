@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace forms {
@@ -13,12 +14,34 @@ namespace {
 
 constexpr QPalette::ColorGroup kGroups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
 
+// x^(1/5) by Newton's steps from 1, which approach it from above for x in [0, 1].
+constexpr double fifthRoot(double x)
+{
+    double root = 1;
+    for (int step = 0; step < 60 && root > 0; ++step) {
+        const double fourth = root * root * root * root;
+        root -= (fourth * root - x) / (5 * fourth);
+    }
+    return root;
+}
+
+// The sRGB transfer function undone for each 8-bit channel value, computed by
+// the compiler: the contrast check looks at every pixel of a circle several
+// times while the windows are built.
+constexpr std::array<double, 256> kLinearChannel = [] {
+    std::array<double, 256> linear{};
+    for (std::size_t value = 0; value < linear.size(); ++value) {
+        const double channel = static_cast<double>(value) / 255;
+        const double base = (channel + 0.055) / 1.055;  // to the power 2.4: squared, times the fifth root of the square
+        linear[value] = channel <= 0.04045 ? channel / 12.92 : base * base * fifthRoot(base * base);
+    }
+    return linear;
+}();
+
 double relativeLuminance(const QColor &colour)
 {
-    const auto linear = [](float channel) {
-        return channel <= 0.04045f ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    const auto linear = [](int channel) { return kLinearChannel[static_cast<std::size_t>(channel)]; };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
 }
 
 QColor mixed(const QColor &from, const QColor &to, double share)
