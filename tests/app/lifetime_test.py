@@ -96,9 +96,10 @@ def signal_in_the_loop(checks, program, display_name, manager_program, number):
 
 def clipboard_handed_over(checks, program, display_name, manager_program):
     """Edit1's text, copied, then SIGTERM: the normal end hands the clipboard
-    to a clipboard manager that answers only 3 s later, past the 2 s the
-    loop has to end."""
-    clipboard = ClipboardManager(display_name, delay=3)
+    to a clipboard manager that answers only 1.5 s later, past the time the
+    loop has to end; `program` is built to give the loop 1 s, in place of
+    the 2 s that would make the test wait 3 s."""
+    clipboard = ClipboardManager(display_name, delay=1.5)
     run = Run(program, display_name, manager_program)
     conn = display.Display(display_name)
     try:
@@ -178,7 +179,7 @@ def ignored_signal_stays_ignored(checks, program, display_name, manager_program)
 
 
 def main():
-    program, manager_program = (os.path.abspath(path) for path in sys.argv[1:3])
+    program, manager_program, short_normal_end_program = (os.path.abspath(path) for path in sys.argv[1:4])
     checks = Checks()
     with private_display() as env:
         # Every program of the run starts on it, with its bus and runtime folder.
@@ -191,7 +192,7 @@ def main():
             signal_in_the_loop(checks, program, display_name, manager_program, number)
             signal_at_start(checks, program, display_name, manager_program, number)
         ignored_signal_stays_ignored(checks, program, display_name, manager_program)
-        clipboard_handed_over(checks, program, display_name, manager_program)
+        clipboard_handed_over(checks, short_normal_end_program, display_name, manager_program)
     checks.summary()
 
 

@@ -1,6 +1,6 @@
 // The main window from the keyboard alone: the menu bar by F10 and by a lone
-// Alt, every menu command through it, Enter on a focused button, Alt with a
-// key in a field, Enter and Esc in a field, the context-menu key while
+// Alt, every menu command through it, Space and Ctrl+Enter on a focused
+// button, Alt with a key in a field, the context-menu key while
 // the client area is scrolled, and the control that a key (or a click) gives
 // the focus coming into view. The whole run uses a style that switches the
 // menu bar's keyboard mode off, as some desktop styles do.
@@ -85,11 +85,8 @@ private slots:
     void calculateFromTheMenuBar();
     void aboutFromTheMenuBar();
     void exitFromTheMenuBar();
-    void enterPressesTheFocusedButton_data();
-    void enterPressesTheFocusedButton();
-    void aHeldEnterPressesOnce();
-    void enterAndEscapeInAFieldPressNothing_data();
-    void enterAndEscapeInAFieldPressNothing();
+    void spaceAndCtrlEnterOnAFocusedButton_data();
+    void spaceAndCtrlEnterOnAFocusedButton();
     void altWithAKeyTypesNothing_data();
     void altWithAKeyTypesNothing();
     void contextMenuKeyOnAScrolledClientArea_data();
@@ -219,22 +216,19 @@ void TestKeyboard::exitFromTheMenuBar()
     QCOMPARE(windows.runTheLoop(), 0);
 }
 
-void TestKeyboard::enterPressesTheFocusedButton_data()
+// Enter on a focused button is in the behaviour suite (tests/behaviour).
+void TestKeyboard::spaceAndCtrlEnterOnAFocusedButton_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("shown");  // Вычесть is checked, the list is at Сложить
-    QTest::newRow("Enter on Button1") << "Button1" << Qt::Key_Return << Qt::KeyboardModifiers() << "-1";
-    QTest::newRow("keypad Enter on Button1") << "Button1" << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier)
-                                             << "-1";
-    QTest::newRow("Enter on Button2") << "Button2" << Qt::Key_Return << Qt::KeyboardModifiers() << "5";
     QTest::newRow("Space on Button1") << "Button1" << Qt::Key_Space << Qt::KeyboardModifiers() << "-1";
     QTest::newRow("Ctrl+Enter presses nothing") << "Button1" << Qt::Key_Return
                                                 << Qt::KeyboardModifiers(Qt::ControlModifier) << "";
 }
 
-void TestKeyboard::enterPressesTheFocusedButton()
+void TestKeyboard::spaceAndCtrlEnterOnAFocusedButton()
 {
     QFETCH(QString, button);
     QFETCH(Qt::Key, key);
@@ -248,48 +242,6 @@ void TestKeyboard::enterPressesTheFocusedButton()
         catchErrorBoxes([&] { QTest::keyClick(control(button), key, modifiers); });
     QCOMPARE(box.count, 0);
     QCOMPARE(Form1->Label1->peer()->Caption(), shown.isEmpty() ? kInitialResult : "Результат = " + shown);
-}
-
-void TestKeyboard::aHeldEnterPressesOnce()
-{
-    Form1->CheckBox1->peer()->setChecked(true);
-    Form1->Edit1->peer()->setText("1");
-    Form1->Edit2->peer()->setText("1");
-    Form1->Button1->peer()->setFocus();
-    for (const bool repeated : {false, true, true}) {
-        QKeyEvent down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
-        QApplication::sendEvent(Form1->Button1->peer(), &down);
-    }
-    QCOMPARE(Form1->ListBox1->peer()->count(), 1);
-}
-
-void TestKeyboard::enterAndEscapeInAFieldPressNothing_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    for (const char *field : {"Edit1", "Edit2"}) {
-        QTest::addRow("Enter in %s", field) << field << Qt::Key_Return << Qt::KeyboardModifiers();
-        QTest::addRow("keypad Enter in %s", field) << field << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
-        QTest::addRow("Esc in %s", field) << field << Qt::Key_Escape << Qt::KeyboardModifiers();
-    }
-}
-
-void TestKeyboard::enterAndEscapeInAFieldPressNothing()
-{
-    QFETCH(QString, field);
-    QFETCH(Qt::Key, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
-    Form1->CheckBox1->peer()->setChecked(true);
-    Form1->Edit1->peer()->setText("2");
-    Form1->Edit2->peer()->setText("3");
-    control(field)->setFocus();
-    QTest::keyClick(control(field), key, modifiers);
-    QCOMPARE(Form1->Label1->peer()->Caption(), kInitialResult);
-    QCOMPARE(Form1->ListBox1->peer()->count(), 0);
-    QCOMPARE(QApplication::focusWidget(), control(field));
-    QCOMPARE(Form1->MainMenu1->peer()->activeAction(), nullptr);
-    QVERIFY(Form1->peer()->isVisible());
 }
 
 void TestKeyboard::altWithAKeyTypesNothing_data()

@@ -35,16 +35,32 @@ def read_until(fd, expected):
     return seen
 
 
+def sleeps(pid):
+    """Whether the process is asleep in a wait, as /proc shows it."""
+    with open(f"/proc/{pid}/stat", encoding="ascii") as stat:
+        return stat.read().rsplit(")", 1)[1].split()[0] == "S"
+
+
+def readable(fd):
+    return bool(select.select([fd], [], [], 0)[0])
+
+
+def writable(fd):
+    return bool(select.select([], [fd], [], 0)[1])
+
+
 def non_blocking_input(checks, batch):
     reading, writing = os.pipe()
     os.set_blocking(reading, False)
     with subprocess.Popen([batch], stdin=reading, stdout=subprocess.PIPE, stderr=subprocess.PIPE) as run:
-        os.close(reading)
         os.write(writing, line(1, 2))
         first = read_until(run.stdout.fileno(), b"ok\t3\n")
         checks.check(first == b"ok\t3\n", "a non-blocking input: the first line is answered", first)
-        # The run meets an empty pipe meanwhile, which it must wait on.
-        time.sleep(0.5)
+        # The run meets the empty pipe, which it must wait on: asleep, not
+        # ended (a zombie's state is Z).
+        checks.eventually("a non-blocking input: the run waits on the empty pipe",
+                          lambda: not readable(reading) and sleeps(run.pid))
+        os.close(reading)
         try:
             os.write(writing, line(2, 3))
         except BrokenPipeError:  # the run has already ended: the check below says how
@@ -52,7 +68,7 @@ def non_blocking_input(checks, batch):
         os.close(writing)
         rest, errors = run.communicate(timeout=DEADLINE)
         checks.check((rest, errors, run.returncode) == (b"ok\t5\n", b"", 0),
-                     "a non-blocking input: the line sent 0.5 s later is answered, and the run ends with 0",
+                     "a non-blocking input: the line sent once it waits is answered, and the run ends with 0",
                      (rest, errors, run.returncode))
 
 
@@ -64,9 +80,12 @@ def non_blocking_output(checks, batch, scratch):
     os.set_blocking(writing, False)
     with open(scratch, "rb") as cases, subprocess.Popen([batch], stdin=cases, stdout=writing,
                                                         stderr=subprocess.PIPE) as run:
+        # The pipe fills while nobody reads it, until it takes no more bytes
+        # and the run, whose input is a file it never waits on, sleeps
+        # waiting for it to take more.
+        checks.eventually("a non-blocking output: the run waits on the full pipe",
+                          lambda: not writable(writing) and sleeps(run.pid))
         os.close(writing)
-        # The pipe fills while nobody reads it.
-        time.sleep(0.5)
         output = read_until(reading, answers(count))
         os.close(reading)
         errors = run.communicate(timeout=DEADLINE)[1]

@@ -49,6 +49,9 @@ void click(const forms::TObject &control);
 void chooseMenuItem(const forms::TMenuItem &item);
 void focus(const forms::TObject &control);
 void pressKey(Key key);
+// The key held down: pressed, then repeated `repeats` times as the keyboard
+// repeats a held key.
+void holdKey(Key key, int repeats);
 // Gives the field the focus, deletes its text and types `text` key by key.
 void replaceText(const forms::TEdit &field, const std::string &text);
 // Types at the caret of a field or of the drop-down list's field.

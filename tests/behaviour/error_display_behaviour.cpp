@@ -1,6 +1,6 @@
 // The error display: one box captioned with the application title, its
-// text the failure's message with a full stop after a last character above
-// it in the character table, and nothing after one at or below it.
+// text the failure's message with the full stop of the shared rule
+// (tests/forms/error_text_test.cpp holds its cases), and one button.
 
 #include <stdexcept>
 
@@ -9,15 +9,14 @@
 namespace behaviour {
 namespace {
 
-TEST_F(CalculatorBehaviour, TheErrorBoxAddsAFullStopOnlyAfterACharacterAboveIt)
+TEST_F(CalculatorBehaviour, TheErrorBoxShowsTheMessageWithItsFullStopUnderTheTitle)
 {
     const struct {
         const char *message;
         const char *shown;
     } cases[] = {
-        {"Done.", "Done."},       {"Why?", "Why?."},         {"a colon:", "a colon:."},
-        {"Ошибка", "Ошибка."},    {"2", "2."},               {"Stop!", "Stop!"},
-        {"(closed)", "(closed)"}, {"a blank ", "a blank "}, {"", ""},
+        {"Ошибка", "Ошибка."},
+        {"Stop!", "Stop!"},
     };
     for (const auto &[message, shown] : cases) {
         SCOPED_TRACE(message);

@@ -314,15 +314,62 @@ TEST_F(CalculatorBehaviour, TheArrowsMoveWithinTheRadioGroupAndCheckTheButtonRea
     }
 }
 
+// Enter and the keypad's Enter press the push button that has the focus,
+// whether a click or Tab gave it the focus; held down, Enter presses it once.
+TEST_F(CalculatorBehaviour, EnterPressesThePushButtonThatHasTheFocus)
+{
+    const struct {
+        const char *name;
+        std::function<void()> focusButton;
+        const forms::TButton *button;
+        Key key;
+        const char *shown;  // Вычесть is checked, the list is at Сложить
+        bool logged;        // only the radio-button way logs
+    } cases[] = {
+        {"Enter on Button1 after a click", [] { click(*Form1->Button1); }, Form1->Button1, Key::Return,
+         "Результат = -1", true},
+        {"Enter on Button1 after Tab",
+         [] {
+             focus(*Form1->Edit2);
+             pressKey(Key::Tab);
+         },
+         Form1->Button1, Key::Return, "Результат = -1", true},
+        {"keypad Enter on Button1", [] { focus(*Form1->Button1); }, Form1->Button1, Key::Enter, "Результат = -1", true},
+        {"Enter on Button2", [] { focus(*Form1->Button2); }, Form1->Button2, Key::Return, "Результат = 5", false},
+    };
+    enterOperands("2", "3");
+    click(*Form1->RadioButton2);
+    click(*Form1->CheckBox1);
+    for (const auto &[name, focusButton, button, key, shown, logged] : cases) {
+        SCOPED_TRACE(name);
+        focusButton();
+        ASSERT_TRUE(hasFocus(*button));
+        Form1->Label1->setCaption(kStartCaption);
+        const std::size_t linesBefore = lines(*Form1->ListBox1).size();
+        const SeenBox box = errorBoxesOf([key] { holdKey(key, 2); });
+        EXPECT_EQ(box.count, 0);
+        EXPECT_EQ(result(), shown);
+        EXPECT_EQ(lines(*Form1->ListBox1).size(), linesBefore + (logged ? 1 : 0));
+    }
+}
+
+// Enter, the keypad's Enter and Esc in an operand field press no button,
+// open no menu and leave the focus and the window where they were.
 TEST_F(CalculatorBehaviour, EnterAndEscapeInAnOperandFieldPressNoButton)
 {
     enterOperands("2", "3");
-    for (const Key key : {Key::Return, Key::Escape, Key::Enter})
-        pressKey(key);
-    focus(*Form1->Edit1);
-    pressKey(Key::Return);
-    EXPECT_EQ(result(), kStartCaption);
-    EXPECT_TRUE(isShown(*Form1));
+    click(*Form1->CheckBox1);
+    for (const forms::TEdit *field : {Form1->Edit1, Form1->Edit2}) {
+        for (const Key key : {Key::Return, Key::Enter, Key::Escape}) {
+            SCOPED_TRACE(textOf(*field) + (key == Key::Escape ? " Esc" : " Enter"));
+            focus(*field);
+            pressKey(key);
+            EXPECT_EQ(result(), kStartCaption);
+            EXPECT_TRUE(lines(*Form1->ListBox1).empty());
+            EXPECT_TRUE(hasFocus(*field));
+            EXPECT_TRUE(isShown(*Form1));
+        }
+    }
 }
 
 // What is typed and shown follows the decimal symbol of the regional

@@ -108,34 +108,60 @@ void focus(const forms::TObject &control)
     widgetOf(control)->setFocus();
 }
 
+namespace {
+
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+Press pressOf(Key key)
+{
+    switch (key) {
+    case Key::Tab: return {Qt::Key_Tab};
+    case Key::Return: return {Qt::Key_Return};
+    case Key::Enter: return {Qt::Key_Enter, Qt::KeypadModifier};
+    case Key::Escape: return {Qt::Key_Escape};
+    case Key::Space: return {Qt::Key_Space};
+    case Key::Up: return {Qt::Key_Up};
+    case Key::Down: return {Qt::Key_Down};
+    case Key::Backspace: return {Qt::Key_Backspace};
+    case Key::Delete: return {Qt::Key_Delete};
+    case Key::Cut: return {Qt::Key_X, Qt::ControlModifier};
+    case Key::Paste: return {Qt::Key_V, Qt::ControlModifier};
+    case Key::F4: return {Qt::Key_F4};
+    }
+    return {Qt::Key_unknown};
+}
+
+// Where the window system delivers a key: to the window, so that the
+// window's shortcuts and a modal window's blocking act.
+QWindow *keyboardWindow()
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused->window()->windowHandle() : nullptr;
+}
+
+}  // namespace
+
 void pressKey(Key key)
 {
-    struct Press {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
-    };
-    const Press press = [key]() -> Press {
-        switch (key) {
-        case Key::Tab: return {Qt::Key_Tab};
-        case Key::Return: return {Qt::Key_Return};
-        case Key::Enter: return {Qt::Key_Enter, Qt::KeypadModifier};
-        case Key::Escape: return {Qt::Key_Escape};
-        case Key::Space: return {Qt::Key_Space};
-        case Key::Up: return {Qt::Key_Up};
-        case Key::Down: return {Qt::Key_Down};
-        case Key::Backspace: return {Qt::Key_Backspace};
-        case Key::Delete: return {Qt::Key_Delete};
-        case Key::Cut: return {Qt::Key_X, Qt::ControlModifier};
-        case Key::Paste: return {Qt::Key_V, Qt::ControlModifier};
-        case Key::F4: return {Qt::Key_F4};
-        }
-        return {Qt::Key_unknown};
-    }();
-    // Through the window, as the window system delivers it, so that the
-    // window's shortcuts and a modal window's blocking act.
-    QWidget *focused = QApplication::focusWidget();
-    ASSERT_NE(focused, nullptr);
-    QTest::keyClick(focused->window()->windowHandle(), press.key, press.modifiers);
+    const Press press = pressOf(key);
+    QWindow *window = keyboardWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::keyClick(window, press.key, press.modifiers);
+}
+
+void holdKey(Key key, int repeats)
+{
+    const Press press = pressOf(key);
+    QWindow *window = keyboardWindow();
+    ASSERT_NE(window, nullptr);
+    const char character = QTest::keyToAscii(press.key);
+    const QString text = character ? QString(QChar::fromLatin1(character)) : QString();
+    for (int pressed = 0; pressed <= repeats; ++pressed)
+        QTest::simulateEvent(window, true, press.key, press.modifiers, text, pressed > 0);
+    QTest::simulateEvent(window, false, press.key, press.modifiers, text, false);
 }
 
 void replaceText(const forms::TEdit &field, const std::string &text)

@@ -142,6 +142,30 @@ void focus(const forms::TObject &control)
     SetFocus(handleOf(control));
 }
 
+namespace {
+
+// The virtual key and the flags of a key's WM_KEYDOWN.
+std::pair<WPARAM, LPARAM> keyDownOf(Key key)
+{
+    switch (key) {
+    case Key::Tab: return {VK_TAB, 0};
+    case Key::Return: return {VK_RETURN, 0};
+    case Key::Enter: return {VK_RETURN, kExtended};
+    case Key::Escape: return {VK_ESCAPE, 0};
+    case Key::Space: return {VK_SPACE, 0};
+    case Key::Up: return {VK_UP, kExtended};
+    case Key::Down: return {VK_DOWN, kExtended};
+    case Key::Delete: return {VK_DELETE, kExtended};
+    case Key::F4: return {VK_F4, 0};
+    case Key::Backspace:
+    case Key::Cut:
+    case Key::Paste: break;
+    }
+    return {0, 0};
+}
+
+}  // namespace
+
 void pressKey(Key key)
 {
     // An edit control deletes, cuts and pastes on the characters that
@@ -153,24 +177,17 @@ void pressKey(Key key)
             return;
         }
     }
-    const auto [virtualKey, flags] = [key]() -> std::pair<WPARAM, LPARAM> {
-        switch (key) {
-        case Key::Tab: return {VK_TAB, 0};
-        case Key::Return: return {VK_RETURN, 0};
-        case Key::Enter: return {VK_RETURN, kExtended};
-        case Key::Escape: return {VK_ESCAPE, 0};
-        case Key::Space: return {VK_SPACE, 0};
-        case Key::Up: return {VK_UP, kExtended};
-        case Key::Down: return {VK_DOWN, kExtended};
-        case Key::Delete: return {VK_DELETE, kExtended};
-        case Key::F4: return {VK_F4, 0};
-        case Key::Backspace:
-        case Key::Cut:
-        case Key::Paste: break;
-        }
-        return {0, 0};
-    }();
+    const auto [virtualKey, flags] = keyDownOf(key);
     PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey, flags | 1);
+    pumpMessages();
+}
+
+void holdKey(Key key, int repeats)
+{
+    constexpr LPARAM kRepeat = LPARAM{1} << 30;  // the key was down before
+    const auto [virtualKey, flags] = keyDownOf(key);
+    for (int pressed = 0; pressed <= repeats; ++pressed)
+        PostMessageW(GetFocus(), WM_KEYDOWN, virtualKey, flags | (pressed > 0 ? kRepeat : 0) | 1);
     pumpMessages();
 }
 

@@ -1,13 +1,12 @@
 // The text rules of the application shell: the program file's name decoded
 // under the C library's locale, the title's lowering by Qt's case rules and
-// the title shown as written, and the full stop of the error box.
+// the title shown as written.
 #include <QtTest>
 
 #include <clocale>
 
 #include "application_title.h"
 #include "program_file.h"
-#include "error_text.h"
 #include "literal_title.h"
 
 class TestShellRules : public QObject {
@@ -18,8 +17,6 @@ private slots:
     void titleLowersBeyondTheBasicPlane();
     void titleShownAsWritten_data();
     void titleShownAsWritten();
-    void fullStop_data();
-    void fullStop();
 };
 
 void TestShellRules::fileNameUnderLocale_data()
@@ -78,37 +75,6 @@ void TestShellRules::titleShownAsWritten()
     window.setWindowModified(true);
     window.winId();
     QCOMPARE(window.windowHandle()->title(), title);
-}
-
-void TestShellRules::fullStop_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("letter") << "Floating point division by zero" << "Floating point division by zero.";
-    QTest::newRow("Cyrillic letter") << "Ошибка" << "Ошибка.";
-    QTest::newRow("digit") << "line 5" << "line 5.";
-    QTest::newRow("colon") << "reason:" << "reason:.";
-    QTest::newRow("question mark") << "why?" << "why?.";
-    QTest::newRow("full stop") << "done." << "done.";
-    QTest::newRow("exclamation mark") << "stop!" << "stop!";
-    QTest::newRow("closing parenthesis") << "(x)" << "(x)";
-    QTest::newRow("apostrophe") << "'abc' is not a valid floating point value'" << "'abc' is not a valid floating point value'";
-    QTest::newRow("comma") << "a," << "a,";
-    QTest::newRow("hyphen") << "a-" << "a-";
-    QTest::newRow("blank") << "a " << "a ";
-    QTest::newRow("double quote") << "\"" << "\"";
-    QTest::newRow("slash, just above the full stop") << "a/" << "a/.";
-    QTest::newRow("empty") << "" << "";
-    // A NUL is a character like any other, not the message's end.
-    QTest::newRow("NUL inside") << QString("'1") + QChar(0) + "2' is not" << QString("'1") + QChar(0) + "2' is not.";
-    QTest::newRow("NUL last") << QString("a") + QChar(0) << QString("a") + QChar(0);
-}
-
-void TestShellRules::fullStop()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(QString::fromStdString(forms::errorBoxText(message.toStdString())), shown);
 }
 
 QTEST_MAIN(TestShellRules)

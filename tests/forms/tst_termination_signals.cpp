@@ -1,7 +1,9 @@
 // SIGTERM and SIGHUP end the program with exit code 0 even when its loop
 // does not answer: a probe (termination_probe.cpp) holds itself before its
-// loop or inside it, and the test sends it the signal. The deadline is
-// generous; bench/termination_delay.py measures the delay itself.
+// loop or inside it, and the test sends it the signal. The probe is built
+// with a direct end after 100 ms, so that the rows do not wait out the
+// program's seconds; the deadline is generous, and bench/termination_delay.py
+// measures the program's delay itself.
 #include <QtTest>
 
 #include <QProcess>

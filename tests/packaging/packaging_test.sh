@@ -18,7 +18,8 @@ id=$3  # the desktop id, as the build defines it
 lintian_accepted=$4
 cross_built=$5  # 1 for a package built for another CPU, 0 for this one's
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+started=  # the start of the package's program, run beside lintian
+trap '[ -z "$started" ] || wait "$started" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
@@ -74,6 +75,20 @@ check_tree "$work/unpacked" "the .deb"
 check_no_run_path "$work/unpacked/usr/bin/vychislon" "the .deb's program"
 cmp -s "$build/src/app/vychislon" "$work/unpacked/usr/bin/vychislon" &&
     ok "the .deb's program is the build's (stripped, its debug file in the build)" || fail "the .deb's program is not the build's"
+# The package's program starts and ends on a display of its own while
+# lintian reads the package: the two are independent, and each takes about
+# a second.
+if [ "$cross_built" = 0 ]; then
+    if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+        DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >/dev/null
+        program=/usr/bin/vychislon
+        grep -q "StartupWMClass=vychislon" /usr/share/applications/$id.desktop || fail "installed desktop entry"
+    else
+        program=$work/unpacked/usr/bin/vychislon
+    fi
+    /usr/bin/python3 "$source/tests/app/real_display_test.py" "$program" >/dev/null &
+    started=$!
+fi
 hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon" >/dev/null &&
     ok "the .deb's program is hardened" || fail "the .deb's program: $(hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon")"
 # lintian warns when run as root, on standard error; its findings are on standard output.
@@ -98,17 +113,8 @@ head -n 1 "$work/changelog" | grep -qF "vychislon (${release% *})" && grep -qF "
     ok "the changelog and the AppStream data give CHANGELOG.md's release, ${release}" ||
     fail "the changelog or the AppStream data is not CHANGELOG.md's release ${release}:"$'\n'"$(cat "$work/changelog")"
 check_modes "the .deb" < <(dpkg-deb -c "$package" | awk '{ sub(/^\.\//, "", $6); sub(/\/$/, "", $6); print $1, $6 }')
-
-if [ "$cross_built" = 0 ]; then
-    if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
-        DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >/dev/null
-        program=/usr/bin/vychislon
-        grep -q "StartupWMClass=vychislon" /usr/share/applications/$id.desktop || fail "installed desktop entry"
-    else
-        program=$work/unpacked/usr/bin/vychislon
-    fi
-    /usr/bin/python3 "$source/tests/app/real_display_test.py" "$program" >/dev/null &&
-        ok "$program starts and ends with 0" || fail "$program does not start and end cleanly"
+if [ -n "$started" ]; then
+    wait "$started" && ok "$program starts and ends with 0" || fail "$program does not start and end cleanly"
 fi
 
 [ "$failures" -eq 0 ] || { echo "$failures packaging checks failed"; exit 1; }

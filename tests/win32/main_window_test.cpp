@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator_windows.h"
+#include "form1_description.h"
 #include "modal_watcher.h"
 #include "wide_text.h"
 #include "window_font.h"
@@ -90,7 +91,7 @@ std::vector<std::pair<HWND, Edges>> controlPlaces()
 TEST_F(CalculatorWindows, ResizingMovesNoControlAndTheScrollBarsFollowTheClientArea)
 {
     const auto stored = controlPlaces();
-    ASSERT_EQ(stored.size(), 13U);
+    ASSERT_EQ(stored.size(), unit1::kForm1.controls.size());  // one window per control
     const bool horizontalAtStart = hasStyle(form1(), WS_HSCROLL);
     const bool verticalAtStart = hasStyle(form1(), WS_VSCROLL);
     const struct {
@@ -434,36 +435,4 @@ TEST_F(CalculatorWindows, TheFocusedControlComesIntoViewAndTheWheelScrolls)
         EXPECT_EQ(GetScrollPos(form1(), SB_VERT), 0);
     }
     resizeWindow(form1(), 500, 292);
-}
-
-// Enter presses the push button that has the focus, whether a click or Tab
-// gave it the focus; held down, it presses it once.
-TEST_F(CalculatorWindows, EnterPressesThePushButtonThatHasTheFocus)
-{
-    enterOperands(L"2", L"3");
-    click(handleOf(Form1->CheckBox1));
-    const struct {
-        const char *way;
-        std::function<void()> focus;
-    } ways[] = {
-        {"a click",
-         [] {
-             SendMessageW(handleOf(Form1->Button1), WM_LBUTTONDOWN, MK_LBUTTON, 0);
-             SendMessageW(handleOf(Form1->Button1), WM_LBUTTONUP, 0, 0);
-         }},
-        {"Tab", [] { SetFocus(handleOf(Form1->Edit2)); pressTab(GetFocus(), false); }},
-    };
-    for (const auto &[way, focus] : ways) {
-        SCOPED_TRACE(way);
-        focus();
-        ASSERT_EQ(GetFocus(), handleOf(Form1->Button1));
-        Form1->Label1->setCaption("Результат =");
-        const std::size_t linesBefore = listLines(handleOf(Form1->ListBox1)).size();
-        constexpr LPARAM kRepeat = 1 << 30;
-        for (LPARAM state : {LPARAM{0}, kRepeat, kRepeat})
-            PostMessageW(GetFocus(), WM_KEYDOWN, VK_RETURN, state | 1);
-        pumpMessages();
-        EXPECT_EQ(textOf(handleOf(Form1->Label1)), L"Результат = 5");
-        EXPECT_EQ(listLines(handleOf(Form1->ListBox1)).size(), linesBefore + 1);
-    }
 }

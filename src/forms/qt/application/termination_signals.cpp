@@ -5,6 +5,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <iterator>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace forms {
@@ -12,13 +13,21 @@ namespace forms {
 namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// The test build of termination_probe shortens both, so that its test does
+// not wait them out; the program has these.
+#ifndef VYCHISLON_NORMAL_END_MS
 // How long SIGTERM and SIGHUP leave the loop to end before the process ends
 // directly, with room for a slow machine.
-constexpr unsigned kNormalEndSeconds = 2;
+#define VYCHISLON_NORMAL_END_MS 2000
+#endif
+#ifndef VYCHISLON_WIND_DOWN_MS
 // How long the rest of the normal end has once the loop has ended: its
 // longest step is handing the clipboard over to a clipboard manager, whose
 // answer Qt awaits for at most 5 s.
-constexpr unsigned kWindDownSeconds = 6;
+#define VYCHISLON_WIND_DOWN_MS 6000
+#endif
+constexpr long kNormalEndMs = VYCHISLON_NORMAL_END_MS;
+constexpr long kWindDownMs = VYCHISLON_WIND_DOWN_MS;
 
 // The handler may only touch these: the pipe's two ends, the mark of an
 // interrupt, that of a scheduled direct end and that of the loop's end.
@@ -40,6 +49,16 @@ void endDirectly(int)
     ::_exit(0);
 }
 
+// Sets the timer of the direct end, from the handler too: on Linux
+// setitimer is a bare system call, as alarm is, and it takes milliseconds.
+void endDirectlyIn(long milliseconds)
+{
+    itimerval timer{};
+    timer.it_value.tv_sec = milliseconds / 1000;
+    timer.it_value.tv_usec = milliseconds % 1000 * 1000;
+    ::setitimer(ITIMER_REAL, &timer, nullptr);
+}
+
 void noteSignal(int number)
 {
     const int savedErrno = errno;
@@ -48,7 +67,7 @@ void noteSignal(int number)
     } else if (!endScheduled) {
         // The first such signal sets the time; later ones do not put it off.
         endScheduled = 1;
-        ::alarm(loopEnded ? kWindDownSeconds : kNormalEndSeconds);
+        endDirectlyIn(loopEnded ? kWindDownMs : kNormalEndMs);
     }
     const char byte = 1;
     // The write end does not block: a full pipe already holds enough notes.
@@ -105,7 +124,7 @@ void TerminationSignals::loopHasEnded()
 {
     loopEnded = 1;
     if (endScheduled)
-        ::alarm(kWindDownSeconds);
+        endDirectlyIn(kWindDownMs);
 }
 
 void TerminationSignals::watch(QObject *context, std::function<void()> terminate)
