@@ -14,7 +14,7 @@ jobs=${JOBS:-$(nproc)}
 scripts/setup.sh test windows arm64
 
 echo "== the layout of the C++ lines changed since .clang-format was set"
-scripts/check-format.sh
+/usr/bin/python3 scripts/check-format.py
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$jobs"
