@@ -15,6 +15,7 @@
 #include "modal_watcher.h"
 #include "forms/start_show_command.h"
 #include "wide_text.h"
+#include "application_toolkit.h"
 
 namespace behaviour {
 namespace {

@@ -5,6 +5,7 @@
 #include "program_file.h"
 #include "forms/start_show_command.h"
 #include "wide_text.h"
+#include "application_toolkit.h"
 
 const bool dpiAware = SetProcessDPIAware() != 0;
 

@@ -7,6 +7,7 @@
 #include "calculator_windows.h"
 #include "message_loop.h"
 #include "wide_text.h"
+#include "application_toolkit.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "forms/start_show_command.h"
 #include "wide_text.h"
 #include "window_font.h"
+#include "application_toolkit.h"
 
 namespace {
 

@@ -8,6 +8,9 @@
 
 namespace forms {
 
+// The handle of the application window that owns every form and error box.
+HWND applicationWindow();
+
 // The Win32 side of the application object: the application window, never
 // seen itself: it has no size. It owns every form, so that they get no
 // taskbar entries of their own, and every error box; it carries the

@@ -8,7 +8,7 @@
 #include "accessibility_annotations.h"
 #include "forms/components.h"
 #include "form_window.h"
-#include "menu_tree.h"
+#include "client_area_menu.h"
 #include "scaling.h"
 #include "tab_order.h"
 #include "wide_text.h"

@@ -8,6 +8,7 @@
 #include "focus_into_view.h"
 #include "form_window.h"
 #include "message_loop.h"
+#include "application_toolkit.h"
 
 namespace forms {
 

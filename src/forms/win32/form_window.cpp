@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "disabled_windows.h"
-#include "error_display.h"
+#include "show_failure.h"
 #include "message_loop.h"
 #include "forms/t_form.h"
 #include "wide_text.h"
 #include "window_font.h"
 #include "window_procedure.h"
+#include "application_toolkit.h"
 
 namespace forms {
 

@@ -10,9 +10,6 @@ namespace forms {
 // has moved to another control of a form, that form is told.
 void dispatchToWindow(MSG &message);
 
-// The handle of the application window that owns every form and error box.
-HWND applicationWindow();
-
 // Sent to a form when one of its controls (`wParam`) has taken the focus;
 // `lParam` is TRUE when a click gave it.
 constexpr UINT kFocusTakenMessage = WM_APP + 1;

@@ -3,7 +3,7 @@
 #include <exception>
 #include <windows.h>
 
-#include "error_display.h"
+#include "show_failure.h"
 
 namespace forms {
 

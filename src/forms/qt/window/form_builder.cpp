@@ -9,7 +9,7 @@
 #include "main_menu_bar.h"
 #include "menu_peers.h"
 #include "described_font.h"
-#include "menu_tree.h"
+#include "client_area_menu.h"
 #include "bit_btn_widget.h"
 #include "button_widget.h"
 #include "check_box_widget.h"

@@ -4,7 +4,7 @@
 
 #include "application_contract.h"
 #include "application_toolkit.h"
-#include "error_display.h"
+#include "show_failure.h"
 #include "error_text.h"
 #include "failure_class.h"
 #include "form_window.h"

@@ -1,4 +1,4 @@
-#include "menu_tree.h"
+#include "client_area_menu.h"
 
 #include <string_view>
 

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "error_display.h"
+#include "show_failure.h"
 
 namespace forms {
 

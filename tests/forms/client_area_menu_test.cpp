@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "menu_tree.h"
+#include "client_area_menu.h"
 
 namespace {
 
