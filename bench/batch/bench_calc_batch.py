@@ -28,8 +28,9 @@ prints its time as a multiple of the x87 calc-batch's. With --callgrind it
 instead counts calc-batch's instructions per operand
 character on the 100,000-character inputs and fractions-1000 (20 lines
 each) with callgrind:
-the whole run less a run on empty input, the core's calc::Calculate (with
-calc::ReadNumber and calc::scanNumber within it) and the rest, the driver.
+the whole run less a run on empty input, the core (calc::ReadNumberIfValid,
+with calc::scanNumber within it, calc::ApplyOperation and calc::NumberText)
+and the rest, the driver.
 Callgrind counts each byte a "rep movsb" copies (glibc's memcpy of long
 texts) as one instruction."""
 import os
@@ -202,7 +203,7 @@ def callgrind_instructions(program, input_path, scratch):
     def inclusive(function):
         found = re.search(r"^\s*([\d,]+) \([^)]*\)\s+\S*:?" + re.escape(function) + r"[(\[]", annotated, re.M)
         return int(found.group(1).replace(",", "")) if found else 0
-    functions = ("calc::Calculate", "calc::ReadNumber", "calc::scanNumber")
+    functions = ("calc::ReadNumberIfValid", "calc::scanNumber", "calc::ApplyOperation", "calc::NumberText")
     return total, {name: inclusive(name) for name in functions}, output
 
 
@@ -212,7 +213,7 @@ def count_instructions(program, scratch):
     start_up, _, _ = callgrind_instructions(program, empty_path, scratch)
     print(f"instructions per operand character by callgrind, {CALLGRIND_LINES} lines each, "
           f"less {start_up:,} for a run on empty input")
-    print(f"{'input':<14} {'whole run':>10} {'Calculate':>10} {'ReadNumber':>11} {'scanNumber':>11} {'driver':>8}")
+    print(f"{'input':<14} {'whole run':>10} {'core':>10} {'reading':>11} {'scanNumber':>11} {'driver':>8}")
     for case in inputs(CALLGRIND_LINES):
         if not case.name.endswith(f"-{LONG_LENGTHS[-1]}") and not case.name.startswith("fractions-"):
             continue
@@ -225,8 +226,9 @@ def count_instructions(program, scratch):
         changed = len(answers) != case.lines or not all(answer.startswith(case.answer) for answer in answers)
         characters = case.operand_characters
         whole = (total - start_up) / characters
-        core = functions["calc::Calculate"] / characters
-        print(f"{case.name:<14} {whole:>10.2f} {core:>10.2f} {functions['calc::ReadNumber'] / characters:>11.2f} "
+        reading = functions["calc::ReadNumberIfValid"] / characters
+        core = reading + (functions["calc::ApplyOperation"] + functions["calc::NumberText"]) / characters
+        print(f"{case.name:<14} {whole:>10.2f} {core:>10.2f} {reading:>11.2f} "
               f"{functions['calc::scanNumber'] / characters:>11.2f} {whole - core:>8.2f}"
               + ("  (outcomes changed under valgrind)" if changed else ""))
 
