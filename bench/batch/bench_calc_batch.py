@@ -7,6 +7,8 @@ work (stdio_batch), runs interleaved, on these inputs:
   zeros-L    valid operands of L characters: leading zeros, then "d.dd"
   digits-L   a first operand of L random digits, and "2": accepted up to
              1,000 digits, rejected from 10,000 on (M passes the largest Number)
+  fractions-1000  a first operand of 1,000 characters, "0." and 998 random
+             digits (the last not 0), and "2": a long M scaled down by 10^998
 
 for L = 100, 1,000, 10,000 and 100,000, with 20,000,000 / L lines, so every
 long input holds some 40 million operand characters; then calc-batch's peak
@@ -24,9 +26,11 @@ With --portable it also times the calc-batch of a build over the portable
 Number (the preset portable, build-portable/) in the same rounds, and
 prints its time as a multiple of the x87 calc-batch's. With --callgrind it
 instead counts calc-batch's instructions per operand
-character on the 100,000-character inputs (20 lines each) with callgrind:
-the whole run less a run on empty input, the core's calc::Calculate (with
-calc::ReadNumber and calc::scanNumber within it) and the rest, the driver.
+character on the 100,000-character inputs and fractions-1000 (20 lines
+each) with callgrind:
+the whole run less a run on empty input, the core (calc::ReadNumberIfValid,
+with calc::scanNumber within it, calc::ApplyOperation and calc::NumberText)
+and the rest, the driver.
 Callgrind counts each byte a "rep movsb" copies (glibc's memcpy of long
 texts) as one instruction."""
 import os
@@ -44,6 +48,7 @@ LONG_CHARACTERS = 20_000_000  # per operand column of a long input
 CALLGRIND_LINES = 20
 BLOCK = 64 * 1024
 HOSTILE_LINE = 100_000_000
+FRACTION_LENGTH = 1_000
 OPERATIONS = ("add", "sub", "mul", "div")
 MOST_SIGNIFICANT_DIGITS = 4933  # an M of more always passes the largest Number
 
@@ -96,6 +101,13 @@ def random_digits(length):
     return line
 
 
+def random_fraction(length):
+    def line(generator):
+        digits = "".join(generator.choices("0123456789", k=length - 3)) + str(generator.randrange(1, 10))
+        return generator.choice(OPERATIONS), "0." + digits, "2"
+    return line
+
+
 def inputs(line_count=None):
     cases = [Input("short", SHORT_LINES, b"ok\t", short_line),
              Input("extreme", SHORT_LINES, b"ok\t", extreme_line)]
@@ -104,6 +116,8 @@ def inputs(line_count=None):
         cases.append(Input(f"zeros-{length}", lines, b"ok\t", leading_zeros(length)))
         answer = b"ok\t" if length <= MOST_SIGNIFICANT_DIGITS else b"EConvertError\t"
         cases.append(Input(f"digits-{length}", lines, answer, random_digits(length)))
+    cases.append(Input(f"fractions-{FRACTION_LENGTH}", line_count or LONG_CHARACTERS // FRACTION_LENGTH, b"ok\t",
+                       random_fraction(FRACTION_LENGTH)))
     return cases
 
 
@@ -189,7 +203,7 @@ def callgrind_instructions(program, input_path, scratch):
     def inclusive(function):
         found = re.search(r"^\s*([\d,]+) \([^)]*\)\s+\S*:?" + re.escape(function) + r"[(\[]", annotated, re.M)
         return int(found.group(1).replace(",", "")) if found else 0
-    functions = ("calc::Calculate", "calc::ReadNumber", "calc::scanNumber")
+    functions = ("calc::ReadNumberIfValid", "calc::scanNumber", "calc::ApplyOperation", "calc::NumberText")
     return total, {name: inclusive(name) for name in functions}, output
 
 
@@ -199,9 +213,9 @@ def count_instructions(program, scratch):
     start_up, _, _ = callgrind_instructions(program, empty_path, scratch)
     print(f"instructions per operand character by callgrind, {CALLGRIND_LINES} lines each, "
           f"less {start_up:,} for a run on empty input")
-    print(f"{'input':<14} {'whole run':>10} {'Calculate':>10} {'ReadNumber':>11} {'scanNumber':>11} {'driver':>8}")
+    print(f"{'input':<14} {'whole run':>10} {'core':>10} {'reading':>11} {'scanNumber':>11} {'driver':>8}")
     for case in inputs(CALLGRIND_LINES):
-        if not case.name.endswith(f"-{LONG_LENGTHS[-1]}"):
+        if not case.name.endswith(f"-{LONG_LENGTHS[-1]}") and not case.name.startswith("fractions-"):
             continue
         input_path = os.path.join(scratch, f"{case.name}.tsv")
         case.make(input_path)
@@ -212,8 +226,9 @@ def count_instructions(program, scratch):
         changed = len(answers) != case.lines or not all(answer.startswith(case.answer) for answer in answers)
         characters = case.operand_characters
         whole = (total - start_up) / characters
-        core = functions["calc::Calculate"] / characters
-        print(f"{case.name:<14} {whole:>10.2f} {core:>10.2f} {functions['calc::ReadNumber'] / characters:>11.2f} "
+        reading = functions["calc::ReadNumberIfValid"] / characters
+        core = reading + (functions["calc::ApplyOperation"] + functions["calc::NumberText"]) / characters
+        print(f"{case.name:<14} {whole:>10.2f} {core:>10.2f} {reading:>11.2f} "
               f"{functions['calc::scanNumber'] / characters:>11.2f} {whole - core:>8.2f}"
               + ("  (outcomes changed under valgrind)" if changed else ""))
 

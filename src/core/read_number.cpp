@@ -7,6 +7,7 @@
 #include "number_paths.h"
 #include "power_tables.h"
 #include "scanned_number.h"
+#include "times_ten.h"
 
 namespace calc {
 
@@ -18,7 +19,8 @@ namespace {
 // the Number's arithmetic. From 2^68 on, Numbers lie 32 or more apart, so
 // adding a digit (at most 9, less than half that) rounds back to the same
 // value: from there on a digit only multiplies M by ten, whichever digit it
-// is, and that halves the work of a long mantissa.
+// is, and that halves the work of a long mantissa; those multiplications
+// run in integer steps, whose chain is shorter than the Number's.
 template <class N>
 class MantissaAccumulator {
 public:
@@ -27,9 +29,8 @@ public:
         std::size_t i = 0;
         for (; i < digits.size() && phase_ != Phase::TimesTenOnly; ++i)
             push(static_cast<unsigned>(digits[i] - '0'));
-        const N ten = N::fromInteger(10);
-        for (; i < digits.size(); ++i)
-            value_ = value_ * ten;
+        if (i < digits.size())
+            value_ = N::fromBits(timesTenRepeatedly(value_.bits(), digits.size() - i));
     }
 
     N value() const { return phase_ == Phase::Exact ? N::fromInteger(exact_) : value_; }
