@@ -57,3 +57,17 @@ function(vychislon_qtest name)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${ARG_ENVIRONMENT}" TIMEOUT 120)
     endif()
 endfunction()
+
+# vychislon_test_locale(TARGET NAME CHARSET): the C library locale
+# NAME.CHARSET made by TARGET into the build tree's folder of test locales,
+# VYCHISLON_TEST_LOCALES, which a test is given as LOCPATH: a test needs no
+# locale of the system's.
+set(VYCHISLON_TEST_LOCALES ${CMAKE_BINARY_DIR}/locales)
+function(vychislon_test_locale target name charset)
+    set(folder ${VYCHISLON_TEST_LOCALES}/${name}.${charset})
+    add_custom_command(OUTPUT ${folder}/LC_CTYPE
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${VYCHISLON_TEST_LOCALES}
+        COMMAND localedef -i ${name} -f ${charset} ${folder}
+        COMMENT "Making the ${name}.${charset} test locale")
+    add_custom_target(${target} ALL DEPENDS ${folder}/LC_CTYPE)
+endfunction()
