@@ -29,6 +29,7 @@
 #include "forms/t_form.h"
 #include "user_input.h"
 #include "window_guard.h"
+#include "window_rules.h"
 
 namespace {
 
@@ -248,7 +249,7 @@ void TestControls::listAppendsAndReportsRefusal()
 
     list.setModel(new RefusingModel({"kept"}, &list));
     try {
-        list.append("refused");
+        forms::TListBox(&list).append("refused");
         QFAIL("the refusal was not reported");
     } catch (const forms::EListError &failure) {
         QCOMPARE(QString::fromStdString(failure.message()), QStringLiteral("Unable to insert a line"));
@@ -427,7 +428,7 @@ void TestControls::closingAModalWindowOnlySetsTheResult()
         form.close();
         QVERIFY(form.isVisible());  // closing only set the result
     });
-    QCOMPARE(form.showModal(), forms::TForm::kCancelResult);
+    QCOMPARE(forms::showModally(form), forms::TForm::kCancelResult);
     QVERIFY(!form.isVisible());
     QCOMPARE(form.ModalResult(), 2);
 }

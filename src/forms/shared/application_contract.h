@@ -46,8 +46,9 @@ inline constexpr const char *kStartupFailureCaption = "Application Error";
 // The regional settings' decimal symbol (UTF-8).
 std::string systemDecimalSymbol();
 
-// Hands a document or a web address (UTF-8) to the desktop, the system's own
-// messages about it owned by `owner` when there is one.
+// Hands a web address (UTF-8; withWebScheme gives it its scheme) to the
+// desktop, the system's own messages about it owned by `owner` when there is
+// one.
 void openWithShell(const char *address, const FormWindow *owner);
 
 // The text in lower case by the rules of the backend's toolkit or system

@@ -3,18 +3,41 @@
 #include <exception>
 
 #include "show_failure.h"
+#include "window_contract.h"
 
 namespace forms {
 
-std::function<void()> catchingClick(TObject *sender, std::function<void(TObject *)> handler)
+namespace {
+
+// What the backend runs on each click: `handler` with its sender, a failure
+// caught and handed to the error display.
+template <class Control>
+void connectCatching(Control *control, std::function<void(TObject *)> handler)
 {
-    return [sender, handler = std::move(handler)] {
+    connectClick(control->peer(), [control, handler = std::move(handler)] {
         try {
-            handler(sender);
+            handler(control);
         } catch (const std::exception &failure) {
             showFailure(failure);
         }
-    };
+    });
+}
+
+}  // namespace
+
+void onClick(TButton *control, std::function<void(TObject *)> handler)
+{
+    connectCatching(control, std::move(handler));
+}
+
+void onClick(TLabel *control, std::function<void(TObject *)> handler)
+{
+    connectCatching(control, std::move(handler));
+}
+
+void onClick(TMenuItem *control, std::function<void(TObject *)> handler)
+{
+    connectCatching(control, std::move(handler));
 }
 
 }  // namespace forms

@@ -2,6 +2,7 @@
 
 #include "form_window.h"
 #include "window_contract.h"
+#include "window_rules.h"
 
 namespace forms {
 
@@ -18,7 +19,7 @@ void TForm::close()
 
 int TForm::showModal()
 {
-    return window_->showModal();
+    return showModally(*window_);
 }
 
 int TForm::ModalResult() const

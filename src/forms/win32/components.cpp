@@ -1,8 +1,8 @@
 #include "forms/components.h"
 
-#include "forms/control_failures.h"
 #include "control_widgets.h"
 #include "wide_text.h"
+#include "window_contract.h"
 
 namespace forms {
 
@@ -31,12 +31,11 @@ bool TCheckBox::Checked() const
     return SendMessageW(peer()->handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-void TListBox::append(const std::string &line)
+bool appendLine(ListBoxWidget *peer, const std::string &line)
 {
     const std::wstring wide = toWide(line);
-    const LRESULT added = SendMessageW(peer()->handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
-    if (added == LB_ERR || added == LB_ERRSPACE)
-        throw EListError("Unable to insert a line");
+    const LRESULT added = SendMessageW(peer->handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+    return added != LB_ERR && added != LB_ERRSPACE;
 }
 
 int TComboBox::ItemIndex() const

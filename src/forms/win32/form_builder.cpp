@@ -8,7 +8,7 @@
 #include "accessibility_annotations.h"
 #include "forms/components.h"
 #include "form_window.h"
-#include "client_area_menu.h"
+#include "menu_walk.h"
 #include "scaling.h"
 #include "tab_order.h"
 #include "wide_text.h"
@@ -137,12 +137,6 @@ std::unique_ptr<TObject> componentOver(Widget *widget)
 
 }  // namespace
 
-void FormWindow::addComponent(const char *name, std::unique_ptr<TObject> component)
-{
-    componentsByName_.emplace(name, component.get());
-    components_.push_back(std::move(component));
-}
-
 // The dialog manager moves the focus along the controls' stacking order:
 // Tab to the next tab stop, the arrows within a group, which runs from a
 // control with WS_GROUP to the next. So each control that takes the focus
@@ -205,52 +199,69 @@ HWND FormWindow::createControl(const ControlDescription &control, int index, DWO
         annotations.addPoliteLiveRegion(child);
     clickTargets_.emplace(id, widget.get());
     controlWidgets_.emplace(child, widget.get());
-    addComponent(control.name, std::move(component));
+    components_.add(control.name, std::move(component));
     widgets_.push_back(std::move(widget));
     return child;
 }
 
 OwnedMenu FormWindow::createMenus()
 {
-    std::map<std::string, HMENU, std::less<>> menus;
-    OwnedMenu menuBar;
-    UINT id = kFirstMenuItemId;
-    for (const MenuDescription &menu : description_.menus) {
-        const MenuRowKind kind = menuRowKind(description_, menu);
-        if (kind == MenuRowKind::menuBar || kind == MenuRowKind::contextMenu) {
-            const bool bar = kind == MenuRowKind::menuBar;
-            OwnedMenu handle(bar ? CreateMenu() : CreatePopupMenu());
-            menus.emplace(menu.name, handle.get());
-            if (bar) {
-                auto widget = std::make_unique<MainMenuWidget>(handle.get());
-                addComponent(menu.name, componentOver<TMainMenu>(widget.get()));
-                menus_.push_back(std::move(widget));
-                menuBar = std::move(handle);
-            } else {
-                auto widget = std::make_unique<PopupMenuWidget>(handle.get());
-                addComponent(menu.name, componentOver<TPopupMenu>(widget.get()));
-                if (isClientAreaMenu(description_, menu))
-                    contextMenu_ = widget.get();
-                menus_.push_back(std::move(widget));
-                contextMenus_.push_back(std::move(handle));
-            }
-            continue;
+    // The Win32 side of the menu walk: a menu is its handle; the window owns
+    // the context menus, the menu bar goes to the window as it is created.
+    struct MenuBuilder {
+        using Menu = HMENU;
+        explicit MenuBuilder(FormWindow &owner) : window(owner) {}
+        FormWindow &window;
+        OwnedMenu menuBar;
+        UINT id = kFirstMenuItemId;
+
+        Menu addMenuBar(const MenuDescription &row)
+        {
+            menuBar.reset(CreateMenu());
+            auto widget = std::make_unique<MainMenuWidget>(menuBar.get());
+            window.components_.add(row.name, componentOver<TMainMenu>(widget.get()));
+            window.menus_.push_back(std::move(widget));
+            return menuBar.get();
         }
-        HMENU parent = menus.at(menu.parent);
-        const std::wstring caption = toWide(menu.caption ? menu.caption : "");
-        auto item = std::make_unique<MenuItemWidget>();
-        if (kind == MenuRowKind::submenu) {
+
+        Menu addContextMenu(const MenuDescription &row, bool ofClientArea)
+        {
+            OwnedMenu handle(CreatePopupMenu());
+            auto widget = std::make_unique<PopupMenuWidget>(handle.get());
+            window.components_.add(row.name, componentOver<TPopupMenu>(widget.get()));
+            if (ofClientArea)
+                window.contextMenu_ = widget.get();
+            window.menus_.push_back(std::move(widget));
+            return window.contextMenus_.emplace_back(std::move(handle)).get();
+        }
+
+        Menu addSubmenu(Menu parent, const MenuDescription &row)
+        {
             HMENU submenu = CreatePopupMenu();
-            menus.emplace(menu.name, submenu);
-            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), caption.c_str());
-        } else {
-            AppendMenuW(parent, MF_STRING, id, caption.c_str());
-            clickTargets_.emplace(id++, item.get());
+            AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), captionOf(row).c_str());
+            addItem(std::make_unique<MenuItemWidget>(), row);
+            return submenu;
         }
-        addComponent(menu.name, componentOver<TMenuItem>(item.get()));
-        widgets_.push_back(std::move(item));
-    }
-    return menuBar;
+
+        void addCommand(Menu parent, const MenuDescription &row)
+        {
+            auto item = std::make_unique<MenuItemWidget>();
+            AppendMenuW(parent, MF_STRING, id, captionOf(row).c_str());
+            window.clickTargets_.emplace(id++, item.get());
+            addItem(std::move(item), row);
+        }
+
+        static std::wstring captionOf(const MenuDescription &row) { return toWide(row.caption ? row.caption : ""); }
+
+        void addItem(std::unique_ptr<MenuItemWidget> item, const MenuDescription &row)
+        {
+            window.components_.add(row.name, componentOver<TMenuItem>(item.get()));
+            window.widgets_.push_back(std::move(item));
+        }
+    };
+    MenuBuilder builder(*this);
+    walkMenus(description_, builder);
+    return std::move(builder.menuBar);
 }
 
 }  // namespace forms

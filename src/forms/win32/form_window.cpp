@@ -3,10 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
-#include "disabled_windows.h"
 #include "show_failure.h"
 #include "message_loop.h"
-#include "forms/t_form.h"
+#include "window_rules.h"
 #include "wide_text.h"
 #include "window_font.h"
 #include "window_procedure.h"
@@ -69,58 +68,52 @@ FormWindow::~FormWindow()
     DestroyWindow(handle_);
 }
 
-TObject *FormWindow::component(const char *name) const
-{
-    const auto found = componentsByName_.find(name);
-    return found == componentsByName_.end() ? nullptr : found->second;
-}
-
 void FormWindow::close()
 {
-    if (shownModally_) {
-        modalResult_ = TForm::kCancelResult;
-        return;
-    }
-    if (surroundings_.mainWindow == this) {
-        surroundings_.endProgram();
-        return;
-    }
-    ShowWindow(handle_, SW_HIDE);
+    if (closingHides(*this, surroundings_))
+        hide();
 }
 
-int FormWindow::showModal()
+void FormWindow::activate(HWND window)
 {
-    HWND before = GetActiveWindow();
-    modalResult_ = 0;
+    if (window && IsWindow(window))
+        SetActiveWindow(window);
+}
+
+void FormWindow::openModal()
+{
     shownModally_ = true;
-    {
-        const DisabledWindows others(handle_);
-        ShowWindow(handle_, SW_SHOW);
-        // It opens showing its top-left, however the user left it scrolled:
-        // scrolled now, before it is painted, since a hidden window's
-        // controls do not move with it.
-        scrollTo(SB_HORZ, 0);
-        scrollTo(SB_VERT, 0);
-        SetForegroundWindow(handle_);
-        MSG message;
-        while (modalResult_ == 0) {
-            const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-            if (got <= 0) {
-                // The program ends: the quit goes on to the main loop.
-                if (got == 0)
-                    PostQuitMessage(static_cast<int>(message.wParam));
-                break;
-            }
-            dispatchToWindow(message);
+    othersDisabled_.emplace(handle_);
+    ShowWindow(handle_, SW_SHOW);
+}
+
+// Now that it is shown, before it is painted: a hidden window's controls do
+// not move with it.
+void FormWindow::scrollToTopLeft()
+{
+    scrollTo(SB_HORZ, 0);
+    scrollTo(SB_VERT, 0);
+}
+
+void FormWindow::runModalLoop()
+{
+    SetForegroundWindow(handle_);
+    MSG message;
+    while (modalResult_ == 0) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            // The program ends: the quit goes on to the main loop.
+            if (got == 0)
+                PostQuitMessage(static_cast<int>(message.wParam));
+            break;
         }
-        // The others are enabled before this one hides, so that the system
-        // has a window to activate.
+        dispatchToWindow(message);
     }
-    ShowWindow(handle_, SW_HIDE);
+    // The others are enabled before this one hides, so that the system has a
+    // window to activate.
+    othersDisabled_.reset();
+    hide();
     shownModally_ = false;
-    if (before && IsWindow(before))
-        SetActiveWindow(before);
-    return modalResult_;
 }
 
 ControlWidget *FormWindow::widgetOf(HWND control) const

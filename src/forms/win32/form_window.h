@@ -3,12 +3,13 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 #include <windows.h>
 
 #include "accessible_name.h"
+#include "component_registry.h"
 #include "control_widgets.h"
+#include "disabled_windows.h"
 #include "forms/form_description.h"
 #include "form_surroundings.h"
 #include "forms/t_object.h"
@@ -22,9 +23,8 @@ namespace forms {
 // pixels per inch over 96 for the font, then the measured height of "0" over
 // 13 for every control's edges and the controls' own fonts), the stored
 // place and outer size, the tab stops and the first focus, the menus and the
-// context menu, the scroll bars where the controls do not fit, and the close
-// rule: closing a window shown modally only
-// sets ModalResult to 2, and closing the main window ends the program.
+// context menu, the scroll bars where the controls do not fit, and the rules
+// of closing and of the modal showing (window_rules.h).
 class FormWindow {
 public:
     explicit FormWindow(const FormDescription &description);
@@ -40,12 +40,19 @@ public:
 
     void close();
     void hide() { ShowWindow(handle_, SW_HIDE); }
-    int showModal();
     int ModalResult() const { return modalResult_; }
     void setModalResult(int result) { modalResult_ = result; }
 
+    // The pieces of the modal showing (showModally).
+    static HWND activeWindow() { return GetActiveWindow(); }
+    static void activate(HWND window);
+    void openModal();
+    void scrollToTopLeft();
+    void runModalLoop();
+    bool shownModally() const { return shownModally_; }
+
     // The component the description created under `name`, or nullptr.
-    TObject *component(const char *name) const;
+    TObject *component(const char *name) const { return components_.find(name); }
 
     // Scrolls the client area so that `control`, which has just taken the
     // focus, is in view as far as the client area allows (scrolledToShow).
@@ -77,7 +84,6 @@ private:
     void createControls();
     HWND createControl(const ControlDescription &control, int index, DWORD keyboardStyle);
     OwnedMenu createMenus();
-    void addComponent(const char *name, std::unique_ptr<TObject> component);
     ControlWidget *widgetOf(HWND control) const;
     // The scroll bars, whenever the client area is smaller than the space
     // that the controls take.
@@ -95,8 +101,7 @@ private:
     std::vector<OwnedMenu> contextMenus_;
     std::vector<std::unique_ptr<ClickTarget>> widgets_;
     std::vector<std::unique_ptr<MenuWidget>> menus_;
-    std::vector<std::unique_ptr<TObject>> components_;
-    std::map<std::string, TObject *, std::less<>> componentsByName_;
+    ComponentRegistry components_;
     std::map<UINT, ClickTarget *> clickTargets_;
     std::map<HWND, ControlWidget *> controlWidgets_;
     std::vector<std::unique_ptr<AccessibleName>> accessibleNames_;
@@ -106,6 +111,7 @@ private:
     POINT scrolled_{0, 0};
     int wheelRemainder_ = 0;  // of a wheel turned by less than a notch
     bool updatingScrollBars_ = false;
+    std::optional<DisabledWindows> othersDisabled_;  // while shown modally
     bool shownModally_ = false;
     int modalResult_ = 0;
 };

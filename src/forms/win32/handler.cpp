@@ -1,32 +1,24 @@
-#include "forms/handler.h"
+#include "window_contract.h"
 
 #include "control_widgets.h"
 
 namespace forms {
 
-namespace {
-
-// A failure must not cross the system's window procedures.
-void setCatchingClick(ClickTarget *target, TObject *sender, std::function<void(TObject *)> handler)
+// The window procedures run the click, which lets no failure out: a failure
+// must not cross the system's window procedures.
+void connectClick(ButtonWidget *peer, std::function<void()> click)
 {
-    target->click = catchingClick(sender, std::move(handler));
+    peer->click = std::move(click);
 }
 
-}  // namespace
-
-void onClick(TButton *control, std::function<void(TObject *)> handler)
+void connectClick(LabelWidget *peer, std::function<void()> click)
 {
-    setCatchingClick(control->peer(), control, std::move(handler));
+    peer->click = std::move(click);
 }
 
-void onClick(TLabel *control, std::function<void(TObject *)> handler)
+void connectClick(MenuItemWidget *peer, std::function<void()> click)
 {
-    setCatchingClick(control->peer(), control, std::move(handler));
-}
-
-void onClick(TMenuItem *control, std::function<void(TObject *)> handler)
-{
-    setCatchingClick(control->peer(), control, std::move(handler));
+    peer->click = std::move(click);
 }
 
 }  // namespace forms

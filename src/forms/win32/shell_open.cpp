@@ -1,4 +1,3 @@
-#include <string_view>
 #include <windows.h>
 // After windows.h, which it needs.
 #include <shellapi.h>
@@ -6,22 +5,20 @@
 #include "application_contract.h"
 #include "form_window.h"
 #include "system_library.h"
+#include "web_address.h"
 #include "wide_text.h"
 
 namespace forms {
 
-// The address goes with its scheme: a bare "www.example.com" makes the shell
-// look for a file of that name first, and run it if there is one. The shell's
-// library is loaded at the first request, since nothing else needs it; where
-// it cannot be loaded, the request does nothing, as one that the shell cannot
-// carry out.
+// The shell's library is loaded at the first request, since nothing else
+// needs it; where it cannot be loaded, the request does nothing, as one that
+// the shell cannot carry out.
 void openWithShell(const char *address, const FormWindow *owner)
 {
     static const auto shellExecute = systemLibraryFunction<decltype(ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
     if (!shellExecute)
         return;
-    const bool hasScheme = std::string_view(address).find("://") != std::string_view::npos;
-    const std::wstring target = toWide(hasScheme ? std::string(address) : "http://" + std::string(address));
+    const std::wstring target = toWide(withWebScheme(address));
     shellExecute(owner ? owner->handle() : nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOW);
 }
 

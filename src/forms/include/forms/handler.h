@@ -15,10 +15,6 @@ void onClick(TButton *control, std::function<void(TObject *)> handler);
 void onClick(TLabel *control, std::function<void(TObject *)> handler);
 void onClick(TMenuItem *control, std::function<void(TObject *)> handler);
 
-// What each side connects to its toolkit's click: `handler` run with its
-// sender, a failure caught and handed to the error display.
-std::function<void()> catchingClick(TObject *sender, std::function<void(TObject *)> handler);
-
 // The same for a window class's handler method, which gets its sender and
 // ignores it.
 template <class Control, class Form>

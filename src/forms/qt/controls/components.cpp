@@ -6,6 +6,7 @@
 #include "label_widget.h"
 #include "list_box_widget.h"
 #include "radio_button_widget.h"
+#include "window_contract.h"
 
 namespace forms {
 
@@ -34,9 +35,9 @@ bool TCheckBox::Checked() const
     return peer()->Checked();
 }
 
-void TListBox::append(const std::string &line)
+bool appendLine(ListBoxWidget *peer, const std::string &line)
 {
-    peer()->append(QString::fromStdString(line));
+    return peer->append(QString::fromStdString(line));
 }
 
 int TComboBox::ItemIndex() const

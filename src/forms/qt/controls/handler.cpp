@@ -1,4 +1,4 @@
-#include "forms/handler.h"
+#include "window_contract.h"
 
 #include "button_widget.h"
 #include "label_widget.h"
@@ -6,29 +6,19 @@
 
 namespace forms {
 
-namespace {
-
-template <class Source, class Signal>
-void connectCatching(Source *source, Signal signal, TObject *sender, std::function<void(TObject *)> handler)
+void connectClick(ButtonWidget *peer, std::function<void()> click)
 {
-    QObject::connect(source, signal, source, catchingClick(sender, std::move(handler)));
+    QObject::connect(peer, &QAbstractButton::clicked, peer, std::move(click));
 }
 
-}  // namespace
-
-void onClick(TButton *control, std::function<void(TObject *)> handler)
+void connectClick(LabelWidget *peer, std::function<void()> click)
 {
-    connectCatching(control->peer(), &QAbstractButton::clicked, control, std::move(handler));
+    QObject::connect(peer, &LabelWidget::clicked, peer, std::move(click));
 }
 
-void onClick(TLabel *control, std::function<void(TObject *)> handler)
+void connectClick(MenuItemWidget *peer, std::function<void()> click)
 {
-    connectCatching(control->peer(), &LabelWidget::clicked, control, std::move(handler));
-}
-
-void onClick(TMenuItem *control, std::function<void(TObject *)> handler)
-{
-    connectCatching(control->peer()->action(), &QAction::triggered, control, std::move(handler));
+    QObject::connect(peer->action(), &QAction::triggered, peer->action(), std::move(click));
 }
 
 }  // namespace forms

@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QStringListModel>
 
-#include "forms/control_failures.h"
 #include "fixed_height_delegate.h"
 
 namespace forms {
@@ -44,16 +43,17 @@ void ListBoxWidget::setLineHeight(int height)
     setItemDelegate(new FixedHeightDelegate(height, this));
 }
 
-void ListBoxWidget::append(const QString &line)
+bool ListBoxWidget::append(const QString &line)
 {
     QAbstractItemModel *lines = model();
     const int row = lines->rowCount();
     if (!lines->insertRow(row))
-        throw EListError("Unable to insert a line");
+        return false;
     if (!lines->setData(lines->index(row, 0), line)) {
         lines->removeRow(row);
-        throw EListError("Unable to insert a line");
+        return false;
     }
+    return true;
 }
 
 int ListBoxWidget::count() const

@@ -5,16 +5,15 @@
 namespace forms {
 
 // A list of text lines, one selectable at a time, each line cut at the
-// list's right edge instead of scrolling sideways. Appending fails with
-// EListError "Unable to insert a line" when the list's model refuses the
-// line, and leaves the list as it was.
+// list's right edge instead of scrolling sideways. Appending gives false when
+// the list's model refuses the line, and leaves the list as it was.
 class ListBoxWidget : public FixedRowListView {
     Q_OBJECT
 public:
     explicit ListBoxWidget(QWidget *parent = nullptr);
 
     void setLineHeight(int height);
-    void append(const QString &line);
+    bool append(const QString &line);
     int count() const;
     QString line(int row) const;
 

@@ -1,15 +1,14 @@
 #include "form_builder.h"
 
 #include <QMainWindow>
-#include <map>
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 #include "forms/components.h"
 #include "main_menu_bar.h"
 #include "menu_peers.h"
 #include "described_font.h"
-#include "client_area_menu.h"
+#include "menu_walk.h"
 #include "bit_btn_widget.h"
 #include "button_widget.h"
 #include "check_box_widget.h"
@@ -116,44 +115,67 @@ CreatedControl createControl(const ControlDescription &row, QWidget *clientArea,
     throw std::logic_error("an unknown control kind");
 }
 
+namespace {
+
+// The Qt side of the menu walk: a menu is a menu bar or a menu.
+class MenuBuilder {
+public:
+    using Menu = QWidget *;
+
+    explicit MenuBuilder(QMainWindow *window) : window_(window) {}
+    CreatedMenus &created() { return created_; }
+
+    Menu addMenuBar(const MenuDescription &row)
+    {
+        auto *bar = new MainMenuWidget(window_);
+        window_->setMenuBar(bar);
+        created_.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
+        return bar;
+    }
+
+    Menu addContextMenu(const MenuDescription &row, bool ofClientArea)
+    {
+        auto *menu = new PopupMenuWidget(window_);
+        created_.components.emplace_back(row.name, std::make_unique<TPopupMenu>(menu));
+        if (ofClientArea)
+            created_.popup = menu;
+        return menu;
+    }
+
+    Menu addSubmenu(Menu parent, const MenuDescription &row)
+    {
+        const QString caption = QString::fromUtf8(row.caption);
+        auto *bar = qobject_cast<QMenuBar *>(parent);
+        QMenu *submenu = bar ? bar->addMenu(caption) : static_cast<QMenu *>(parent)->addMenu(caption);
+        addItem(submenu->menuAction(), row);
+        return submenu;
+    }
+
+    void addCommand(Menu parent, const MenuDescription &row)
+    {
+        auto *item = new QAction(QString::fromUtf8(row.caption), parent);
+        parent->addAction(item);
+        addItem(item, row);
+    }
+
+private:
+    void addItem(QAction *item, const MenuDescription &row)
+    {
+        item->setObjectName(QString::fromUtf8(row.name));
+        created_.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemWidget(item)));
+    }
+
+    QMainWindow *window_;
+    CreatedMenus created_;
+};
+
+}  // namespace
+
 CreatedMenus createMenus(const FormDescription &description, QMainWindow *window)
 {
-    CreatedMenus created;
-    // The menus and submenus so far, by name: a menu bar or a menu.
-    std::map<std::string, QWidget *, std::less<>> containers;
-    for (const MenuDescription &row : description.menus) {
-        const MenuRowKind kind = menuRowKind(description, row);
-        if (kind == MenuRowKind::menuBar) {
-            auto *bar = new MainMenuWidget(window);
-            window->setMenuBar(bar);
-            containers[row.name] = bar;
-            created.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
-            continue;
-        }
-        if (kind == MenuRowKind::contextMenu) {
-            auto *menu = new PopupMenuWidget(window);
-            containers[row.name] = menu;
-            created.components.emplace_back(row.name, std::make_unique<TPopupMenu>(menu));
-            if (isClientAreaMenu(description, row))
-                created.popup = menu;
-            continue;
-        }
-        QWidget *parent = containers.at(row.parent);
-        const QString caption = QString::fromUtf8(row.caption);
-        QAction *item;
-        if (kind == MenuRowKind::submenu) {
-            auto *bar = qobject_cast<QMenuBar *>(parent);
-            QMenu *submenu = bar ? bar->addMenu(caption) : static_cast<QMenu *>(parent)->addMenu(caption);
-            containers[row.name] = submenu;
-            item = submenu->menuAction();
-        } else {
-            item = new QAction(caption, parent);
-            parent->addAction(item);
-        }
-        item->setObjectName(QString::fromUtf8(row.name));
-        created.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemWidget(item)));
-    }
-    return created;
+    MenuBuilder builder(window);
+    walkMenus(description, builder);
+    return std::move(builder.created());
 }
 
 }  // namespace forms

@@ -23,7 +23,7 @@
 #include "radio_group_accessible.h"
 #include "system_colours.h"
 #include "tab_order.h"
-#include "forms/t_form.h"
+#include "window_rules.h"
 
 namespace forms {
 
@@ -59,28 +59,16 @@ FormWindow::FormWindow(const FormDescription &description)
         CreatedControl control = createControl(row, clientArea_, scaling_);
         adopt(control.widget, row.tabOrder);
         controls.push_back(control.widget);
-        addComponent(row.name, std::move(control.component));
+        components_.add(row.name, std::move(control.component));
     }
     CreatedMenus menus = createMenus(description, this);
     for (auto &[name, component] : menus.components)
-        addComponent(name, std::move(component));
+        components_.add(name, std::move(component));
     contextMenu_ = menus.popup;
     setTabOrderAndFocus(controls);
 }
 
 FormWindow::~FormWindow() = default;
-
-void FormWindow::addComponent(const char *name, std::unique_ptr<TObject> component)
-{
-    componentsByName_[name] = component.get();
-    components_.push_back(std::move(component));
-}
-
-TObject *FormWindow::component(const char *name) const
-{
-    const auto found = componentsByName_.find(std::string_view(name));
-    return found == componentsByName_.end() ? nullptr : found->second;
-}
 
 void FormWindow::setSurroundings(FormSurroundings surroundings)
 {
@@ -134,17 +122,38 @@ void FormWindow::updateClientExtent()
     clientArea_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
 }
 
-int FormWindow::showModal()
+QPointer<QWidget> FormWindow::activeWindow()
 {
-    QPointer<QWidget> previous = QApplication::activeWindow();
-    modalResult_ = 0;
+    return QApplication::activeWindow();
+}
+
+void FormWindow::activate(const QPointer<QWidget> &window)
+{
+    if (window)
+        window->activateWindow();
+}
+
+void FormWindow::openModal()
+{
     setWindowModality(Qt::ApplicationModal);
     becomeDialogOfMainWindow();
-    // It opens showing its top-left, however the user left it scrolled.
+    show();
+}
+
+void FormWindow::scrollToTopLeft()
+{
     auto *scrollArea = static_cast<QScrollArea *>(centralWidget());
     scrollArea->horizontalScrollBar()->setValue(0);
     scrollArea->verticalScrollBar()->setValue(0);
-    show();
+}
+
+bool FormWindow::shownModally() const
+{
+    return modalLoop_ != nullptr;
+}
+
+void FormWindow::runModalLoop()
+{
     raise();
     activateWindow();
     QEventLoop loop;
@@ -152,9 +161,6 @@ int FormWindow::showModal()
     loop.exec(QEventLoop::DialogExec);
     modalLoop_ = nullptr;
     hide();
-    if (previous)
-        previous->activateWindow();
-    return modalResult_;
 }
 
 // A dialog for the desktop, transient for the main window, so that the
@@ -216,20 +222,14 @@ void FormWindow::setModalResult(int result)
         modalLoop_->quit();
 }
 
+// A window that does not hide stays as it is: the main one until the loop
+// has ended.
 void FormWindow::closeEvent(QCloseEvent *event)
 {
-    if (modalLoop_) {
+    if (closingHides(*this, surroundings_))
+        QMainWindow::closeEvent(event);
+    else
         event->ignore();
-        setModalResult(TForm::kCancelResult);
-        return;
-    }
-    if (surroundings_.mainWindow == this) {
-        // The window stays as it is until the loop has ended.
-        event->ignore();
-        surroundings_.endProgram();
-        return;
-    }
-    QMainWindow::closeEvent(event);
 }
 
 bool FormWindow::event(QEvent *event)

@@ -2,11 +2,10 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <map>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "component_registry.h"
 #include "forms/form_description.h"
 #include "reported_size.h"
 #include "form_surroundings.h"
@@ -25,9 +24,8 @@ namespace forms {
 // applies the scaling rule (the screen's pixels per inch over 96 for the
 // font, then the measured text height over 13 for every control's edges),
 // the stored place and outer size, the tab order and the first focus, and
-// the close rule: closing a window shown modally only sets ModalResult to 2,
-// and closing the main window ends the program. It knows nothing of what
-// its controls are for.
+// the rules of closing and of the modal showing (window_rules.h). It knows
+// nothing of what its controls are for.
 class FormWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -37,9 +35,16 @@ public:
     // Told once, as the application creates the window's form.
     void setSurroundings(FormSurroundings surroundings);
 
-    int showModal();
     int ModalResult() const { return modalResult_; }
     void setModalResult(int result);
+
+    // The pieces of the modal showing (showModally).
+    static QPointer<QWidget> activeWindow();
+    static void activate(const QPointer<QWidget> &window);
+    void openModal();
+    void scrollToTopLeft();
+    void runModalLoop();
+    bool shownModally() const;
 
     QWidget *clientArea() const { return clientArea_; }
     // The measured text height over the stored one.
@@ -51,7 +56,7 @@ public:
     void setContextMenu(QMenu *menu) { contextMenu_ = menu; }
 
     // The component the description created under `name`, or nullptr.
-    TObject *component(const char *name) const;
+    TObject *component(const char *name) const { return components_.find(name); }
 
     void setVisible(bool visible) override;
 
@@ -79,12 +84,9 @@ private:
     void becomeDialogOfMainWindow();
     void prepareOtherWindows();
 
-    void addComponent(const char *name, std::unique_ptr<TObject> component);
-
     const FormDescription &description_;
     FormSurroundings surroundings_;
-    std::vector<std::unique_ptr<TObject>> components_;
-    std::map<std::string, TObject *, std::less<>> componentsByName_;
+    ComponentRegistry components_;
     Scaling scaling_{1};
     QWidget *clientArea_;
     ReportedSizeFollower reportedSize_;
