@@ -8,6 +8,7 @@ namespace {
 
 TEST(WebAddress, ABareAddressIsGivenTheWebSchemeAndOneWithASchemeIsKept)
 {
+    // clang-format off
     const struct {
         const char *address;
         const char *handedOn;
@@ -18,6 +19,7 @@ TEST(WebAddress, ABareAddressIsGivenTheWebSchemeAndOneWithASchemeIsKept)
         {"https://example.com", "https://example.com"},
         {"ftp://example.com", "ftp://example.com"},
     };
+    // clang-format on
     for (const auto &[address, handedOn] : cases)
         EXPECT_EQ(forms::withWebScheme(address), handedOn) << address;
 }

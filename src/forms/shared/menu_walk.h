@@ -19,18 +19,12 @@ void walkMenus(const FormDescription &description, Builder &builder)
     std::map<std::string, typename Builder::Menu, std::less<>> menus;
     for (const MenuDescription &row : description.menus) {
         switch (menuRowKind(description, row)) {
-        case MenuRowKind::menuBar:
-            menus.emplace(row.name, builder.addMenuBar(row));
-            break;
+        case MenuRowKind::menuBar: menus.emplace(row.name, builder.addMenuBar(row)); break;
         case MenuRowKind::contextMenu:
             menus.emplace(row.name, builder.addContextMenu(row, isClientAreaMenu(description, row)));
             break;
-        case MenuRowKind::submenu:
-            menus.emplace(row.name, builder.addSubmenu(menus.at(row.parent), row));
-            break;
-        case MenuRowKind::command:
-            builder.addCommand(menus.at(row.parent), row);
-            break;
+        case MenuRowKind::submenu: menus.emplace(row.name, builder.addSubmenu(menus.at(row.parent), row)); break;
+        case MenuRowKind::command: builder.addCommand(menus.at(row.parent), row); break;
         }
     }
 }
