@@ -221,18 +221,20 @@ def main():
         built = os.path.join(source, build_folder(all_presets["configure"][preset["configurePreset"]]))
         if name != "release" and os.path.isdir(built):
             test_names[name] = listed_tests(built)
-    every_command = []
-    for document, text in texts.items():
-        for number, words in shell_commands(text):
-            where = f"{document}:{number}"
-            every_command.append((where, words))
-            check_command(where, words, source, all_presets, test_names, folders)
-        for number, line in enumerate(text.splitlines(), 1):
-            for quoted in re.findall(r"`([^`\n]+)`", line):
-                check_path(f"{document}:{number}", quoted, source, folders)
+    every_command = [(f"{document}:{number}", words)
+                     for document, text in texts.items() for number, words in shell_commands(text)]
     work = tempfile.mkdtemp(prefix="vychislon-documents-")
     try:
         ran = run_for_real(every_command, source, work)
+        # What the run preset's commands make is looked for where they ran.
+        run_folder = build_folder(all_presets["configure"]["run"])
+        folders[run_folder] = os.path.join(work, "tree", run_folder)
+        for where, words in every_command:
+            check_command(where, words, source, all_presets, test_names, folders)
+        for document, text in texts.items():
+            for number, line in enumerate(text.splitlines(), 1):
+                for quoted in re.findall(r"`([^`\n]+)`", line):
+                    check_path(f"{document}:{number}", quoted, source, folders)
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(f"{len(every_command)} commands checked in {len(DOCUMENTS)} documents; run in a clean copy: {ran}")
