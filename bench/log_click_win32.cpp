@@ -11,10 +11,10 @@
 #include <vector>
 #include <windows.h>
 
-#include "control_widgets.h"
+#include "controls/control_widgets.h"
 #include "create_forms.h"
 #include "forms/start_show_command.h"
-#include "form_window.h"
+#include "window/form_window.h"
 #include "forms/t_application.h"
 #include "unit1.h"
 

@@ -23,14 +23,14 @@
 #include <vector>
 #include <windows.h>
 
-#include "control_widgets.h"
+#include "controls/control_widgets.h"
 #include "modal_watcher.h"
 #include "calculation.h"
 #include "create_forms.h"
 #include "forms/start_show_command.h"
 #include "forms/t_application.h"
 #include "unit1.h"
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace {
 

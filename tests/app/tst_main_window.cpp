@@ -14,7 +14,7 @@
 #include "application_font.h"
 #include "calculation.h"
 #include "calculator_fixture.h"
-#include "system_colours.h"
+#include "window/system_colours.h"
 #include "error_box_catcher.h"
 #include "form1_description.h"
 #include "user_input.h"

@@ -7,7 +7,7 @@
 #include <QMenu>
 
 #include "calculator_fixture.h"
-#include "toolkit_translation.h"
+#include "application/toolkit_translation.h"
 #include "layer_peers.h"
 #include "unit1.h"
 

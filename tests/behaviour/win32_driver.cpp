@@ -14,8 +14,8 @@
 #include "calculator_windows.h"
 #include "modal_watcher.h"
 #include "forms/start_show_command.h"
-#include "wide_text.h"
-#include "application_toolkit.h"
+#include "application/wide_text.h"
+#include "application/application_toolkit.h"
 
 namespace behaviour {
 namespace {

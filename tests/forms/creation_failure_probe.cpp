@@ -20,16 +20,16 @@
 #include "create_forms.h"
 #include "form1_description.h"
 #include "form2_description.h"
-#include "form_window.h"
+#include "window/form_window.h"
 #include "forms/t_form.h"
 
 #ifdef _WIN32
 #include <malloc.h>
 #include <cstring>
 
-#include "message_loop.h"
+#include "application/message_loop.h"
 #include "modal_watcher.h"
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 void operator delete(void *memory) noexcept
 {

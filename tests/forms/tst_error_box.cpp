@@ -12,8 +12,8 @@
 #include <QWindow>
 
 #include "application_font.h"
-#include "error_box.h"
-#include "message_view.h"
+#include "error_box/error_box.h"
+#include "error_box/message_view.h"
 #include "window_guard.h"
 
 namespace {

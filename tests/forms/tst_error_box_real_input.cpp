@@ -8,8 +8,8 @@
 #include <QClipboard>
 #include <QScrollBar>
 
-#include "error_box.h"
-#include "message_view.h"
+#include "error_box/error_box.h"
+#include "error_box/message_view.h"
 #include "xtest_input.h"
 
 namespace {

@@ -9,8 +9,8 @@
 #include <QStringListModel>
 #include <vector>
 
-#include "fixed_height_delegate.h"
-#include "fixed_row_list_view.h"
+#include "controls/fixed_height_delegate.h"
+#include "controls/fixed_row_list_view.h"
 
 namespace {
 

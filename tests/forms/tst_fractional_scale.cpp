@@ -2,8 +2,8 @@
 // between device pixels: every line of a frame must still reach the screen.
 #include <QtTest>
 
-#include "system_colours.h"
-#include "list_box_widget.h"
+#include "window/system_colours.h"
+#include "controls/list_box_widget.h"
 #include "window_guard.h"
 
 class TestFractionalScale : public QObject {

@@ -6,8 +6,8 @@
 #include <clocale>
 
 #include "application_title.h"
-#include "program_file.h"
-#include "literal_title.h"
+#include "application/program_file.h"
+#include "application/literal_title.h"
 
 class TestShellRules : public QObject {
     Q_OBJECT

@@ -10,9 +10,9 @@
 #include <QAbstractEventDispatcher>
 #include <QStyleHints>
 
-#include "edit_widget.h"
+#include "controls/edit_widget.h"
 #include "paint_counter.h"
-#include "steady_caret.h"
+#include "controls/steady_caret.h"
 #include "window_guard.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "create_forms.h"
-#include "form_window.h"
+#include "window/form_window.h"
 #include "forms/start_show_command.h"
 #include "forms/t_application.h"
 #include "forms/t_form.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <functional>
 
-#include "error_box.h"
+#include "error_box/error_box.h"
 
 namespace testing_support {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "accessibility_annotations.h"
+#include "controls/accessibility_annotations.h"
 #include "accessible_text.h"
 #include "calculator_windows.h"
 

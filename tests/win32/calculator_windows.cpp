@@ -1,11 +1,11 @@
 #include "calculator_windows.h"
 
-#include "message_loop.h"
+#include "application/message_loop.h"
 #include "modal_watcher.h"
-#include "program_file.h"
+#include "application/program_file.h"
 #include "forms/start_show_command.h"
-#include "wide_text.h"
-#include "application_toolkit.h"
+#include "application/wide_text.h"
+#include "application/application_toolkit.h"
 
 const bool dpiAware = SetProcessDPIAware() != 0;
 

@@ -15,8 +15,8 @@
 #include <windows.h>
 
 #include "create_forms.h"
-#include "form_window.h"
-#include "message_loop.h"
+#include "window/form_window.h"
+#include "application/message_loop.h"
 #include "forms/t_application.h"
 #include "unit1.h"
 #include "unit2.h"

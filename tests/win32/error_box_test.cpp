@@ -17,13 +17,13 @@
 
 #include "calculation.h"
 #include "create_forms.h"
-#include "form_window.h"
+#include "window/form_window.h"
 #include "message_lines.h"
 #include "modal_watcher.h"
 #include "forms/start_show_command.h"
 #include "forms/t_application.h"
 #include "unit1.h"
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace {
 

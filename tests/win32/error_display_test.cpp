@@ -5,9 +5,9 @@
 #include <string>
 
 #include "calculator_windows.h"
-#include "message_loop.h"
-#include "wide_text.h"
-#include "application_toolkit.h"
+#include "application/message_loop.h"
+#include "application/wide_text.h"
+#include "application/application_toolkit.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <io.h>
 #include <string>
 
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace {
 

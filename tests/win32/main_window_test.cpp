@@ -11,8 +11,8 @@
 #include "calculator_windows.h"
 #include "form1_description.h"
 #include "modal_watcher.h"
-#include "wide_text.h"
-#include "window_font.h"
+#include "application/wide_text.h"
+#include "window/window_font.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "calculator_windows.h"
 #include "modal_watcher.h"
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace {
 

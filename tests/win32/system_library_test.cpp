@@ -11,7 +11,7 @@
 #include <shellapi.h>
 
 #include "calculator_windows.h"
-#include "system_library.h"
+#include "application/system_library.h"
 
 namespace {
 

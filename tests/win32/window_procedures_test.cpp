@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "calculator_windows.h"
-#include "window_procedure.h"
+#include "window/window_procedure.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "calculator_windows.h"
-#include "form_window.h"
+#include "window/form_window.h"
 #include "modal_watcher.h"
 #include "forms/start_show_command.h"
-#include "wide_text.h"
-#include "window_font.h"
-#include "application_toolkit.h"
+#include "application/wide_text.h"
+#include "window/window_font.h"
+#include "application/application_toolkit.h"
 
 namespace {
 

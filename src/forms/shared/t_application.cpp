@@ -3,11 +3,11 @@
 #include "forms/t_application.h"
 
 #include "application_contract.h"
-#include "application_toolkit.h"
+#include "application/application_toolkit.h"
 #include "show_failure.h"
 #include "error_text.h"
 #include "failure_class.h"
-#include "form_window.h"
+#include "window/form_window.h"
 #include "forms/shell_open.h"
 #include "forms/t_form.h"
 

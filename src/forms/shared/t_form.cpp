@@ -1,6 +1,6 @@
 #include "forms/t_form.h"
 
-#include "form_window.h"
+#include "window/form_window.h"
 #include "window_contract.h"
 #include "window_rules.h"
 

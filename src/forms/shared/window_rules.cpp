@@ -1,6 +1,6 @@
 #include "window_rules.h"
 
-#include "form_window.h"
+#include "window/form_window.h"
 #include "forms/t_form.h"
 
 namespace forms {

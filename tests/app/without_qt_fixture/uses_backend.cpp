@@ -1,5 +1,5 @@
 // A window source that reaches past the layer's public headers into a
 // backend: the checks must refuse it.
-#include "form_window.h"
+#include "window/form_window.h"
 
 forms::FormWindow *mainWindow();

@@ -1,17 +1,17 @@
-#include "application_toolkit.h"
+#include "application/application_toolkit.h"
 
 #include <QLocale>
 #include <QPointer>
 
 #include "application_title.h"
-#include "error_box.h"
-#include "form_window.h"
-#include "icon_resource.h"
-#include "lazy_icon_style.h"
-#include "literal_title.h"
-#include "program_file.h"
+#include "error_box/error_box.h"
+#include "window/form_window.h"
+#include "application/icon_resource.h"
+#include "application/lazy_icon_style.h"
+#include "application/literal_title.h"
+#include "application/program_file.h"
 #include "forms/start_show_command.h"
-#include "toolkit_translation.h"
+#include "application/toolkit_translation.h"
 
 namespace forms {
 

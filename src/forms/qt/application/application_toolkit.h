@@ -5,8 +5,8 @@
 #include <QString>
 
 #include "application_contract.h"
-#include "display_check.h"
-#include "termination_signals.h"
+#include "application/display_check.h"
+#include "application/termination_signals.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
-#include "display_check.h"
+#include "application/display_check.h"
 
-#include "start_failure_report.h"
-#include "start_limits.h"
+#include "application/start_failure_report.h"
+#include "application/start_limits.h"
 
 #include <QString>
 #include <QtGlobal>

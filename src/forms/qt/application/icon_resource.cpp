@@ -1,4 +1,4 @@
-#include "icon_resource.h"
+#include "application/icon_resource.h"
 
 #include <QFile>
 #include <QImage>

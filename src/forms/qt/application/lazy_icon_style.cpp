@@ -1,4 +1,4 @@
-#include "lazy_icon_style.h"
+#include "application/lazy_icon_style.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "program_file.h"
+#include "application/program_file.h"
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "start_failure_report.h"
+#include "application/start_failure_report.h"
 
 #include <QCoreApplication>
 #include <QDir>

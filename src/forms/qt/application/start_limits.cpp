@@ -1,4 +1,4 @@
-#include "start_limits.h"
+#include "application/start_limits.h"
 
 #include <cstdlib>
 #include <dirent.h>

@@ -1,4 +1,4 @@
-#include "termination_signals.h"
+#include "application/termination_signals.h"
 
 #include <QSocketNotifier>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "toolkit_translation.h"
+#include "application/toolkit_translation.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
-#include "bit_btn_widget.h"
+#include "controls/bit_btn_widget.h"
 
 #include <QBitmap>
 #include <QImage>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
-#include "picture_resource.h"
+#include "controls/picture_resource.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "button_widget.h"
+#include "controls/button_widget.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "non_default_button.h"
+#include "controls/non_default_button.h"
 
 namespace forms {
 

@@ -1,11 +1,11 @@
-#include "combo_box_widget.h"
+#include "controls/combo_box_widget.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <vector>
 
-#include "fixed_height_delegate.h"
+#include "controls/fixed_height_delegate.h"
 
 namespace forms {
 

@@ -1,11 +1,11 @@
 #include "forms/components.h"
 
-#include "check_box_widget.h"
-#include "combo_box_widget.h"
-#include "edit_widget.h"
-#include "label_widget.h"
-#include "list_box_widget.h"
-#include "radio_button_widget.h"
+#include "controls/check_box_widget.h"
+#include "controls/combo_box_widget.h"
+#include "controls/edit_widget.h"
+#include "controls/label_widget.h"
+#include "controls/list_box_widget.h"
+#include "controls/radio_button_widget.h"
 #include "window_contract.h"
 
 namespace forms {

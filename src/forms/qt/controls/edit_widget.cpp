@@ -1,10 +1,10 @@
-#include "edit_widget.h"
+#include "controls/edit_widget.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <climits>
 
-#include "steady_caret.h"
+#include "controls/steady_caret.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "fixed_row_list_view.h"
+#include "controls/fixed_row_list_view.h"
 
 #include <QHoverEvent>
 #include <QPaintEvent>

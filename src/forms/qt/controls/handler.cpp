@@ -1,8 +1,8 @@
 #include "window_contract.h"
 
-#include "button_widget.h"
-#include "label_widget.h"
-#include "menu_peers.h"
+#include "controls/button_widget.h"
+#include "controls/label_widget.h"
+#include "menus/menu_peers.h"
 
 namespace forms {
 

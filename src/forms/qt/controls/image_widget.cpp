@@ -1,6 +1,6 @@
-#include "image_widget.h"
+#include "controls/image_widget.h"
 
-#include "picture_resource.h"
+#include "controls/picture_resource.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "label_widget.h"
+#include "controls/label_widget.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
-#include "list_box_widget.h"
+#include "controls/list_box_widget.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QStringListModel>
 
-#include "fixed_height_delegate.h"
+#include "controls/fixed_height_delegate.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fixed_row_list_view.h"
+#include "controls/fixed_row_list_view.h"
 
 namespace forms {
 

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "left_press_focus.h"
+#include "controls/left_press_focus.h"
 
 namespace forms {
 

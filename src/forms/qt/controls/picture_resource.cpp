@@ -1,4 +1,4 @@
-#include "picture_resource.h"
+#include "controls/picture_resource.h"
 
 #include <QFileInfo>
 #include <QImageReader>

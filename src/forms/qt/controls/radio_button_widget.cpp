@@ -1,4 +1,4 @@
-#include "radio_button_widget.h"
+#include "controls/radio_button_widget.h"
 
 namespace forms {
 

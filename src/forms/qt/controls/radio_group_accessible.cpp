@@ -1,4 +1,4 @@
-#include "radio_group_accessible.h"
+#include "controls/radio_group_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
-#include "radio_button_widget.h"
+#include "controls/radio_button_widget.h"
 
 namespace forms {
 

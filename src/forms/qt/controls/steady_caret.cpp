@@ -1,4 +1,4 @@
-#include "steady_caret.h"
+#include "controls/steady_caret.h"
 
 #include <QEvent>
 #include <QLineEdit>

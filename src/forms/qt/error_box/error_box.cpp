@@ -1,4 +1,4 @@
-#include "error_box.h"
+#include "error_box/error_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "message_view.h"
+#include "error_box/message_view.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "message_view.h"
+#include "error_box/message_view.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

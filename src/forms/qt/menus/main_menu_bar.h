@@ -2,7 +2,7 @@
 
 #include <QMenuBar>
 
-#include "menu_bar_keyboard.h"
+#include "menus/menu_bar_keyboard.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "menu_bar_keyboard.h"
+#include "menus/menu_bar_keyboard.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "described_font.h"
+#include "window/described_font.h"
 
-#include "installed_font_family.h"
+#include "window/installed_font_family.h"
 
 namespace forms {
 

@@ -1,23 +1,23 @@
-#include "form_builder.h"
+#include "window/form_builder.h"
 
 #include <QMainWindow>
 #include <stdexcept>
 #include <utility>
 
 #include "forms/components.h"
-#include "main_menu_bar.h"
-#include "menu_peers.h"
-#include "described_font.h"
+#include "menus/main_menu_bar.h"
+#include "menus/menu_peers.h"
+#include "window/described_font.h"
 #include "menu_walk.h"
-#include "bit_btn_widget.h"
-#include "button_widget.h"
-#include "check_box_widget.h"
-#include "combo_box_widget.h"
-#include "edit_widget.h"
-#include "image_widget.h"
-#include "label_widget.h"
-#include "list_box_widget.h"
-#include "radio_button_widget.h"
+#include "controls/bit_btn_widget.h"
+#include "controls/button_widget.h"
+#include "controls/check_box_widget.h"
+#include "controls/combo_box_widget.h"
+#include "controls/edit_widget.h"
+#include "controls/image_widget.h"
+#include "controls/label_widget.h"
+#include "controls/list_box_widget.h"
+#include "controls/radio_button_widget.h"
 
 namespace forms {
 

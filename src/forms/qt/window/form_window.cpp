@@ -1,4 +1,4 @@
-#include "form_window.h"
+#include "window/form_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,15 +13,15 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "bit_btn_widget.h"
-#include "described_font.h"
-#include "image_widget.h"
-#include "form_builder.h"
-#include "label_widget.h"
-#include "edit_widget.h"
+#include "controls/bit_btn_widget.h"
+#include "window/described_font.h"
+#include "controls/image_widget.h"
+#include "window/form_builder.h"
+#include "controls/label_widget.h"
+#include "controls/edit_widget.h"
 #include "focus_into_view.h"
-#include "radio_group_accessible.h"
-#include "system_colours.h"
+#include "controls/radio_group_accessible.h"
+#include "window/system_colours.h"
 #include "tab_order.h"
 #include "window_rules.h"
 

@@ -7,7 +7,7 @@
 
 #include "component_registry.h"
 #include "forms/form_description.h"
-#include "reported_size.h"
+#include "window/reported_size.h"
 #include "form_surroundings.h"
 #include "scaling.h"
 #include "forms/t_object.h"

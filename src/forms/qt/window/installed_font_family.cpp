@@ -1,4 +1,4 @@
-#include "installed_font_family.h"
+#include "window/installed_font_family.h"
 
 #include <QHash>
 #include <fontconfig/fontconfig.h>

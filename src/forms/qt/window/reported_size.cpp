@@ -1,4 +1,4 @@
-#include "reported_size.h"
+#include "window/reported_size.h"
 
 #include <QCoreApplication>
 #include <QResizeEvent>

@@ -1,15 +1,15 @@
-#include "application_toolkit.h"
+#include "application/application_toolkit.h"
 
 #include "application_title.h"
-#include "disabled_windows.h"
-#include "error_box.h"
-#include "form_window.h"
-#include "message_loop.h"
-#include "program_file.h"
+#include "window/disabled_windows.h"
+#include "error_box/error_box.h"
+#include "window/form_window.h"
+#include "application/message_loop.h"
+#include "application/program_file.h"
 #include "forms/start_show_command.h"
 #include "forms/t_form.h"
-#include "wide_text.h"
-#include "window_procedure.h"
+#include "application/wide_text.h"
+#include "window/window_procedure.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "message_loop.h"
+#include "application/message_loop.h"
 
 namespace forms {
 

@@ -3,10 +3,10 @@
 #include <shellapi.h>
 
 #include "application_contract.h"
-#include "form_window.h"
-#include "system_library.h"
+#include "window/form_window.h"
+#include "application/system_library.h"
 #include "web_address.h"
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "system_library.h"
+#include "application/system_library.h"
 
 namespace forms {
 

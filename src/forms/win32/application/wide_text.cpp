@@ -1,4 +1,4 @@
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace forms {
 

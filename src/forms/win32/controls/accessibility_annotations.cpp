@@ -1,8 +1,8 @@
-#include "accessibility_annotations.h"
+#include "controls/accessibility_annotations.h"
 
 #include <oleacc.h>
 
-#include "system_library.h"
+#include "application/system_library.h"
 
 namespace forms {
 

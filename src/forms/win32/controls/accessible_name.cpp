@@ -1,11 +1,11 @@
-#include "accessible_name.h"
+#include "controls/accessible_name.h"
 
 #include <new>
 #include <oleacc.h>
 #include <utility>
 
-#include "accessibility_annotations.h"
-#include "system_library.h"
+#include "controls/accessibility_annotations.h"
+#include "application/system_library.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
-#include "control_widgets.h"
-#include "device_context.h"
-#include "system_library.h"
-#include "wide_text.h"
+#include "controls/control_widgets.h"
+#include "window/device_context.h"
+#include "application/system_library.h"
+#include "application/wide_text.h"
 
 namespace forms {
 

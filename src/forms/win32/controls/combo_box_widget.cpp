@@ -2,9 +2,9 @@
 #include <utility>
 #include <vector>
 
-#include "control_widgets.h"
-#include "wide_text.h"
-#include "window_procedure.h"
+#include "controls/control_widgets.h"
+#include "application/wide_text.h"
+#include "window/window_procedure.h"
 
 namespace forms {
 

@@ -1,7 +1,7 @@
 #include "forms/components.h"
 
-#include "control_widgets.h"
-#include "wide_text.h"
+#include "controls/control_widgets.h"
+#include "application/wide_text.h"
 #include "window_contract.h"
 
 namespace forms {

@@ -6,8 +6,8 @@
 #include <windows.h>
 
 #include "drop_down_position.h"
-#include "gdi_owners.h"
-#include "picture_resource.h"
+#include "window/gdi_owners.h"
+#include "controls/picture_resource.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
 #include "window_contract.h"
 
-#include "control_widgets.h"
+#include "controls/control_widgets.h"
 
 namespace forms {
 

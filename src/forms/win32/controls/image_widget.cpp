@@ -1,4 +1,4 @@
-#include "control_widgets.h"
+#include "controls/control_widgets.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
-#include "accessibility_annotations.h"
-#include "control_widgets.h"
-#include "device_context.h"
-#include "wide_text.h"
-#include "window_font.h"
+#include "controls/accessibility_annotations.h"
+#include "controls/control_widgets.h"
+#include "window/device_context.h"
+#include "application/wide_text.h"
+#include "window/window_font.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
-#include "picture_resource.h"
+#include "controls/picture_resource.h"
 
 #include <cstdlib>
 
-#include "wide_text.h"
+#include "application/wide_text.h"
 
 namespace forms {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <windows.h>
 
-#include "gdi_owners.h"
+#include "window/gdi_owners.h"
 
 namespace forms {
 

@@ -1,12 +1,12 @@
-#include "error_box.h"
+#include "error_box/error_box.h"
 
 #include <algorithm>
 
-#include "gdi_owners.h"
-#include "message_text.h"
-#include "system_library.h"
-#include "window_procedure.h"
-#include "window_font.h"
+#include "window/gdi_owners.h"
+#include "error_box/message_text.h"
+#include "application/system_library.h"
+#include "window/window_procedure.h"
+#include "window/window_font.h"
 
 namespace forms {
 

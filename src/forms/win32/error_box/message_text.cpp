@@ -1,4 +1,4 @@
-#include "message_text.h"
+#include "error_box/message_text.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,10 +6,10 @@
 #include <vector>
 #include <windowsx.h>
 
-#include "device_context.h"
-#include "measuring_context.h"
-#include "scroll_position.h"
-#include "window_procedure.h"
+#include "window/device_context.h"
+#include "window/measuring_context.h"
+#include "window/scroll_position.h"
+#include "window/window_procedure.h"
 
 namespace forms {
 

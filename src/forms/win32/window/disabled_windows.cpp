@@ -1,4 +1,4 @@
-#include "disabled_windows.h"
+#include "window/disabled_windows.h"
 
 #include <exception>
 

@@ -5,14 +5,14 @@
 #include <stdexcept>
 #include <utility>
 
-#include "accessibility_annotations.h"
+#include "controls/accessibility_annotations.h"
 #include "forms/components.h"
-#include "form_window.h"
+#include "window/form_window.h"
 #include "menu_walk.h"
 #include "scaling.h"
 #include "tab_order.h"
-#include "wide_text.h"
-#include "window_font.h"
+#include "application/wide_text.h"
+#include "window/window_font.h"
 
 namespace forms {
 

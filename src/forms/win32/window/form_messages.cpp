@@ -4,11 +4,11 @@
 #include <utility>
 #include <windowsx.h>
 
-#include "accessibility_annotations.h"
+#include "controls/accessibility_annotations.h"
 #include "focus_into_view.h"
-#include "form_window.h"
-#include "message_loop.h"
-#include "application_toolkit.h"
+#include "window/form_window.h"
+#include "application/message_loop.h"
+#include "application/application_toolkit.h"
 
 namespace forms {
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "focus_into_view.h"
-#include "form_window.h"
-#include "scroll_position.h"
+#include "window/form_window.h"
+#include "window/scroll_position.h"
 
 namespace forms {
 

@@ -1,15 +1,15 @@
-#include "form_window.h"
+#include "window/form_window.h"
 
 #include <stdexcept>
 #include <utility>
 
 #include "show_failure.h"
-#include "message_loop.h"
+#include "application/message_loop.h"
 #include "window_rules.h"
-#include "wide_text.h"
-#include "window_font.h"
-#include "window_procedure.h"
-#include "application_toolkit.h"
+#include "application/wide_text.h"
+#include "window/window_font.h"
+#include "window/window_procedure.h"
+#include "application/application_toolkit.h"
 
 namespace forms {
 

@@ -6,14 +6,14 @@
 #include <vector>
 #include <windows.h>
 
-#include "accessible_name.h"
+#include "controls/accessible_name.h"
 #include "component_registry.h"
-#include "control_widgets.h"
-#include "disabled_windows.h"
+#include "controls/control_widgets.h"
+#include "window/disabled_windows.h"
 #include "forms/form_description.h"
 #include "form_surroundings.h"
 #include "forms/t_object.h"
-#include "gdi_owners.h"
+#include "window/gdi_owners.h"
 
 namespace forms {
 

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "device_context.h"
+#include "window/device_context.h"
 
 namespace forms {
 

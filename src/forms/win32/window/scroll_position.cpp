@@ -1,4 +1,4 @@
-#include "scroll_position.h"
+#include "window/scroll_position.h"
 
 namespace forms {
 

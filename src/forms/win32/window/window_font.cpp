@@ -1,7 +1,7 @@
-#include "window_font.h"
+#include "window/window_font.h"
 
-#include "measuring_context.h"
-#include "wide_text.h"
+#include "window/measuring_context.h"
+#include "application/wide_text.h"
 
 namespace forms {
 

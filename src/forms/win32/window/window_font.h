@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "forms/form_description.h"
-#include "gdi_owners.h"
+#include "window/gdi_owners.h"
 #include "scaling.h"
 
 namespace forms {
