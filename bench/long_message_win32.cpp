@@ -23,7 +23,8 @@
 #include <vector>
 #include <windows.h>
 
-#include "controls/control_widgets.h"
+#include "controls/button_widget.h"
+#include "controls/edit_widget.h"
 #include "modal_watcher.h"
 #include "calculation.h"
 #include "create_forms.h"

@@ -1,8 +1,9 @@
 #pragma once
 
-// The Qt side of the layer's components, which the window tests drive and
-// inspect: Form1->Edit1->peer() is the field's widget, Form1->peer() the
-// window.
+// The backend's side of the layer's components, which the window tests drive
+// and inspect: Form1->Edit1->peer() is the field's widget (Qt) or the holder
+// of its handle (Win32), Form1->peer() the window. Both backends name these
+// headers alike.
 #include "controls/bit_btn_widget.h"
 #include "controls/button_widget.h"
 #include "controls/check_box_widget.h"

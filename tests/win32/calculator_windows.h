@@ -15,7 +15,7 @@
 #include <windows.h>
 
 #include "create_forms.h"
-#include "window/form_window.h"
+#include "layer_peers.h"
 #include "application/message_loop.h"
 #include "forms/t_application.h"
 #include "unit1.h"

@@ -1,4 +1,4 @@
-#include "controls/control_widgets.h"
+#include "controls/bit_btn_widget.h"
 #include "window/device_context.h"
 #include "application/system_library.h"
 #include "application/wide_text.h"

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/control_widgets.h"
+#include "controls/combo_box_widget.h"
 #include "application/wide_text.h"
 #include "window/window_procedure.h"
 

@@ -1,6 +1,11 @@
 #include "forms/components.h"
 
-#include "controls/control_widgets.h"
+#include "controls/check_box_widget.h"
+#include "controls/combo_box_widget.h"
+#include "controls/edit_widget.h"
+#include "controls/label_widget.h"
+#include "controls/list_box_widget.h"
+#include "controls/radio_button_widget.h"
 #include "application/wide_text.h"
 #include "window_contract.h"
 

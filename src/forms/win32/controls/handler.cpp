@@ -1,6 +1,8 @@
 #include "window_contract.h"
 
-#include "controls/control_widgets.h"
+#include "controls/button_widget.h"
+#include "controls/label_widget.h"
+#include "menus/menu_peers.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "controls/control_widgets.h"
+#include "controls/image_widget.h"
 
 namespace forms {
 

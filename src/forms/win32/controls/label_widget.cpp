@@ -1,5 +1,5 @@
 #include "controls/accessibility_annotations.h"
-#include "controls/control_widgets.h"
+#include "controls/label_widget.h"
 #include "window/device_context.h"
 #include "application/wide_text.h"
 #include "window/window_font.h"

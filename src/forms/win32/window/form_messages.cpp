@@ -7,6 +7,11 @@
 #include "controls/accessibility_annotations.h"
 #include "focus_into_view.h"
 #include "window/form_window.h"
+#include "controls/bit_btn_widget.h"
+#include "controls/button_widget.h"
+#include "controls/combo_box_widget.h"
+#include "controls/image_widget.h"
+#include "controls/label_widget.h"
 #include "application/message_loop.h"
 #include "application/application_toolkit.h"
 

@@ -8,7 +8,8 @@
 
 #include "controls/accessible_name.h"
 #include "component_registry.h"
-#include "controls/control_widgets.h"
+#include "controls/control_widget.h"
+#include "menus/menu_peers.h"
 #include "window/disabled_windows.h"
 #include "forms/form_description.h"
 #include "form_surroundings.h"
