@@ -1,15 +1,10 @@
 #include "window/form_window.h"
 
 #include <QApplication>
-#include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QEventLoop>
 #include <QLabel>
-#include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -19,11 +14,9 @@
 #include "window/form_builder.h"
 #include "controls/label_widget.h"
 #include "controls/edit_widget.h"
-#include "focus_into_view.h"
 #include "controls/radio_group_accessible.h"
 #include "window/system_colours.h"
 #include "tab_order.h"
-#include "window_rules.h"
 
 namespace forms {
 
@@ -114,14 +107,6 @@ void FormWindow::setTabOrderAndFocus(const std::vector<QWidget *> &controls)
         controls[first->control]->setFocus(Qt::OtherFocusReason);
 }
 
-void FormWindow::updateClientExtent()
-{
-    QRect extent;
-    for (const QWidget *child : clientArea_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        extent |= child->geometry();
-    clientArea_->setMinimumSize(extent.right() + 1, extent.bottom() + 1);
-}
-
 QPointer<QWidget> FormWindow::activeWindow()
 {
     return QApplication::activeWindow();
@@ -138,13 +123,6 @@ void FormWindow::openModal()
     setWindowModality(Qt::ApplicationModal);
     becomeDialogOfMainWindow();
     show();
-}
-
-void FormWindow::scrollToTopLeft()
-{
-    auto *scrollArea = static_cast<QScrollArea *>(centralWidget());
-    scrollArea->horizontalScrollBar()->setValue(0);
-    scrollArea->verticalScrollBar()->setValue(0);
 }
 
 bool FormWindow::shownModally() const
@@ -220,108 +198,6 @@ void FormWindow::setModalResult(int result)
     modalResult_ = result;
     if (result != 0 && modalLoop_)
         modalLoop_->quit();
-}
-
-// A window that does not hide stays as it is: the main one until the loop
-// has ended.
-void FormWindow::closeEvent(QCloseEvent *event)
-{
-    if (closingHides(*this, surroundings_))
-        QMainWindow::closeEvent(event);
-    else
-        event->ignore();
-}
-
-bool FormWindow::event(QEvent *event)
-{
-    const bool handled = QMainWindow::event(event);
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-        fitOuterSize();
-        break;
-    case QEvent::ApplicationPaletteChange:
-        applySystemColours();
-        break;
-    default:
-        break;
-    }
-    return handled;
-}
-
-// The stored size is the outer one. A window manager's frame is known only
-// once the window is mapped, so the client size is shrunk by it then, once.
-// The window manager may refuse it and keep a size of its own, which
-// reportedSize_ then gives the widget.
-void FormWindow::fitOuterSize()
-{
-    if (outerSizeFitted_ || !isVisible())
-        return;
-    const QSize frame = frameGeometry().size() - size();
-    if (frame.isNull())
-        return;
-    outerSizeFitted_ = true;
-    resize(QSize(description_.outer.width, description_.outer.height) - frame);
-}
-
-namespace {
-
-// The arrows in the radio group move the focus as Tab does.
-FocusMove focusMoveOf(Qt::FocusReason reason)
-{
-    switch (reason) {
-    case Qt::TabFocusReason:
-    case Qt::BacktabFocusReason:
-    case Qt::ShortcutFocusReason: return FocusMove::Keyboard;
-    case Qt::MouseFocusReason: return FocusMove::Mouse;
-    default: return FocusMove::Window;
-    }
-}
-
-}  // namespace
-
-// The scroll area's own bringing into view, for Tab alone, keeps a margin
-// around the control and shows a text field's caret only; this shows the
-// whole control as the Windows side does.
-void FormWindow::bringIntoView(QWidget *control)
-{
-    auto *scrollArea = static_cast<QScrollArea *>(centralWidget());
-    const QSize view = scrollArea->viewport()->size();
-    const QRect place = control->geometry();
-    QScrollBar *horizontal = scrollArea->horizontalScrollBar();
-    QScrollBar *vertical = scrollArea->verticalScrollBar();
-    horizontal->setValue(scrolledToShow(horizontal->value(), place.left(), place.right() + 1, view.width()));
-    vertical->setValue(scrolledToShow(vertical->value(), place.top(), place.bottom() + 1, view.height()));
-}
-
-bool FormWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Painted before its controls, in the same pass, which the timer waits out.
-    if (event->type() == QEvent::Paint && watched == clientArea_ && !firstPaintSeen_ &&
-        surroundings_.mainWindow == this) {
-        firstPaintSeen_ = true;
-        QTimer::singleShot(0, this, &FormWindow::prepareOtherWindows);
-    }
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
-        if (watched != clientArea_)
-            updateClientExtent();
-    } else if (event->type() == QEvent::FocusIn && watched != clientArea_) {
-        // The focus that the window gives when it opens leaves it at its top-left.
-        if (bringsIntoView(focusMoveOf(static_cast<QFocusEvent *>(event)->reason())))
-            bringIntoView(static_cast<QWidget *>(watched));
-    } else if (event->type() == QEvent::ContextMenu && watched == clientArea_ && contextMenu_) {
-        // Requests reach the client area from every control that has no menu
-        // of its own; the text fields accept theirs on the way.
-        // The key opens it at the corner of the part of the client area in
-        // view (the scroll area's viewport), wherever it is scrolled to.
-        auto *request = static_cast<QContextMenuEvent *>(event);
-        contextMenu_->popup(request->reason() == QContextMenuEvent::Keyboard
-                                ? clientArea_->parentWidget()->mapToGlobal(QPoint(0, 0))
-                                : request->globalPos());
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace forms
