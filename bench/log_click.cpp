@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
     Form1->Edit1->peer()->setText(QStringLiteral("1"));
     Form1->Edit2->peer()->setText(QStringLiteral("2"));
     Form1->CheckBox1->peer()->setChecked(true);
-    forms::ListBoxWidget *log = Form1->ListBox1->peer();
+    forms::ListBoxPeer *log = Form1->ListBox1->peer();
     // The warming click adds a line and the first timed one the LINESth.
     for (int line = 1; line < lines - 1; ++line)
         log->append(QStringLiteral("Результат = 3"));

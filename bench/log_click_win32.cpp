@@ -11,10 +11,10 @@
 #include <vector>
 #include <windows.h>
 
-#include "controls/button_widget.h"
-#include "controls/check_box_widget.h"
-#include "controls/edit_widget.h"
-#include "controls/list_box_widget.h"
+#include "controls/button_peer.h"
+#include "controls/check_box_peer.h"
+#include "controls/edit_peer.h"
+#include "controls/list_box_peer.h"
 #include "create_forms.h"
 #include "forms/start_show_command.h"
 #include "window/form_window.h"

@@ -23,8 +23,8 @@
 #include <vector>
 #include <windows.h>
 
-#include "controls/button_widget.h"
-#include "controls/edit_widget.h"
+#include "controls/button_peer.h"
+#include "controls/edit_peer.h"
 #include "modal_watcher.h"
 #include "calculation.h"
 #include "create_forms.h"

@@ -269,7 +269,7 @@ void TestKeyboard::altWithAKeyTypesNothing()
     QFETCH(QString, typed);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, text);
-    auto *edit = qobject_cast<forms::EditWidget *>(control(field));
+    auto *edit = qobject_cast<forms::EditPeer *>(control(field));
     edit->setFocus();
     typeText(edit, "3");
     QTest::sendKeyEvent(QTest::Click, edit, static_cast<Qt::Key>(typed.toUpper().front().unicode()), typed, modifiers);

@@ -38,7 +38,7 @@ void fire(Trigger trigger)
     }
 }
 
-void retype(forms::EditWidget *field, const QString &text)
+void retype(forms::EditPeer *field, const QString &text)
 {
     field->setFocus();
     field->selectAll();
@@ -52,10 +52,10 @@ void enterOperands(const QString &first, const QString &second)
     retype(Form1->Edit2->peer(), second);
 }
 
-forms::RadioButtonWidget *radioButton(int number)
+forms::RadioButtonPeer *radioButton(int number)
 {
-    forms::RadioButtonWidget *const buttons[] = {Form1->RadioButton1->peer(), Form1->RadioButton2->peer(), Form1->RadioButton3->peer(),
-                                            Form1->RadioButton4->peer()};
+    forms::RadioButtonPeer *const buttons[] = {Form1->RadioButton1->peer(), Form1->RadioButton2->peer(),
+                                               Form1->RadioButton3->peer(), Form1->RadioButton4->peer()};
     return buttons[number - 1];
 }
 
@@ -526,7 +526,7 @@ void TestMainWindow::keypadDecimalKeyTypesTheSeparator()
     QFETCH(bool, keypad);
     QFETCH(QString, typed);
     forms::Application->setDecimalSymbolSource([symbol] { return symbol.toStdString(); });
-    for (forms::EditWidget *field : {Form1->Edit1->peer(), Form1->Edit2->peer()}) {
+    for (forms::EditPeer *field : {Form1->Edit1->peer(), Form1->Edit2->peer()}) {
         field->setFocus();
         typeText(field, "1");
         const QString keyText = key == Qt::Key_Period ? "." : ",";

@@ -166,7 +166,7 @@ void holdKey(Key key, int repeats)
 
 void replaceText(const forms::TEdit &field, const std::string &text)
 {
-    forms::EditWidget *widget = field.peer();
+    forms::EditPeer *widget = field.peer();
     widget->setFocus();
     widget->selectAll();
     QTest::keyClick(widget, Qt::Key_Backspace);
@@ -201,7 +201,7 @@ void selectItem(const forms::TComboBox &list, int index)
 // Enter, which picks it as a click does.
 void pickItem(const forms::TComboBox &list, int index)
 {
-    forms::ComboBoxWidget *combo = list.peer();
+    forms::ComboBoxPeer *combo = list.peer();
     combo->setFocus();
     combo->showPopup();
     QAbstractItemView *items = combo->view();
@@ -249,7 +249,7 @@ std::string textOf(const forms::TObject &control)
     QWidget *widget = widgetOf(control);
     if (auto *form = dynamic_cast<const forms::TForm *>(&control))
         return form->peer()->windowTitle().toStdString();
-    if (auto *label = dynamic_cast<forms::LabelWidget *>(widget))
+    if (auto *label = dynamic_cast<forms::LabelPeer *>(widget))
         return label->Caption().toStdString();
     if (auto *list = qobject_cast<QComboBox *>(widget))
         return list->currentText().toStdString();

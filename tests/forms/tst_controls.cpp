@@ -14,17 +14,17 @@
 #include <QStringListModel>
 #include <climits>
 
-#include "controls/bit_btn_widget.h"
-#include "controls/button_widget.h"
-#include "controls/check_box_widget.h"
-#include "controls/combo_box_widget.h"
+#include "controls/bit_btn_peer.h"
+#include "controls/button_peer.h"
+#include "controls/check_box_peer.h"
+#include "controls/combo_box_peer.h"
 #include "forms/components.h"
 #include "forms/control_failures.h"
-#include "controls/edit_widget.h"
+#include "controls/edit_peer.h"
 #include "window/form_window.h"
-#include "controls/label_widget.h"
-#include "controls/list_box_widget.h"
-#include "controls/radio_button_widget.h"
+#include "controls/label_peer.h"
+#include "controls/list_box_peer.h"
+#include "controls/radio_button_peer.h"
 #include "window/described_font.h"
 #include "forms/t_form.h"
 #include "user_input.h"
@@ -64,10 +64,10 @@ public:
           ownFont(peerOf<forms::TLabel>(*this, "OwnFont"))
     {
     }
-    forms::EditWidget *field;
-    forms::ButtonWidget *button;
-    forms::LabelWidget *label;
-    forms::LabelWidget *ownFont;
+    forms::EditPeer *field;
+    forms::ButtonPeer *button;
+    forms::LabelPeer *label;
+    forms::LabelPeer *ownFont;
 };
 
 // A model that takes no new rows, as a list refusing a line does.
@@ -192,7 +192,7 @@ void TestControls::comboCompletion()
     QFETCH(int, index);
     QFETCH(QString, text);
     QFETCH(QString, highlighted);
-    forms::ComboBoxWidget combo;
+    forms::ComboBoxPeer combo;
     combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
     combo.setItemIndex(0);
     combo.show();
@@ -219,7 +219,7 @@ void TestControls::comboCompletion()
 
 void TestControls::comboPickAndArrows()
 {
-    forms::ComboBoxWidget combo;
+    forms::ComboBoxPeer combo;
     combo.addItems({"Сложить", "Вычесть", "Умножить", "Разделить"});
     combo.setItemIndex(0);
     combo.show();
@@ -240,7 +240,7 @@ void TestControls::comboPickAndArrows()
 
 void TestControls::listAppendsAndReportsRefusal()
 {
-    forms::ListBoxWidget list;
+    forms::ListBoxPeer list;
     list.append("first");
     list.append("first");
     QCOMPARE(list.count(), 2);
@@ -260,7 +260,7 @@ void TestControls::listAppendsAndReportsRefusal()
 
 void TestControls::listCutsLongLines()
 {
-    forms::ListBoxWidget list;
+    forms::ListBoxPeer list;
     list.resize(121, 97);
     list.setLineHeight(13);
     for (int i = 0; i < 20; ++i)
@@ -276,7 +276,7 @@ void TestControls::listCutsLongLines()
 void TestControls::radioGroupTabStopIsTheCheckedButton()
 {
     QWidget parent;
-    forms::RadioButtonWidget first(&parent), second(&parent);
+    forms::RadioButtonPeer first(&parent), second(&parent);
     first.setChecked(true);
     QCOMPARE(first.focusPolicy() & Qt::TabFocus, Qt::TabFocus);
     QCOMPARE(second.focusPolicy() & Qt::TabFocus, 0);
@@ -293,7 +293,7 @@ void TestControls::bitBtnCentresGlyphAndCaptionFourPixelsApart()
     QImage glyph(32, 16, QImage::Format_RGB32);
     glyph.fill(Qt::red);
     glyph.setPixelColor(0, 15, Qt::green);
-    forms::BitBtnWidget button;
+    forms::BitBtnPeer button;
     QFont font("MS Sans Serif");
     font.setPixelSize(11);
     button.setFont(font);

@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "window/system_colours.h"
-#include "controls/list_box_widget.h"
+#include "controls/list_box_peer.h"
 #include "window_guard.h"
 
 class TestFractionalScale : public QObject {
@@ -35,7 +35,7 @@ void TestFractionalScale::listKeepsEveryLineOfItsFrame()
     QFETCH(int, lines);
     QWidget window;
     window.resize(200, 260);
-    forms::ListBoxWidget list(&window);
+    forms::ListBoxPeer list(&window);
     list.setGeometry(16, top, 121, 97);
     list.setFocusPolicy(Qt::NoFocus);  // no focus frame over the lines
     for (int i = 0; i < lines; ++i)

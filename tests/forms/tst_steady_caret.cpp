@@ -10,7 +10,7 @@
 #include <QAbstractEventDispatcher>
 #include <QStyleHints>
 
-#include "controls/edit_widget.h"
+#include "controls/edit_peer.h"
 #include "paint_counter.h"
 #include "controls/steady_caret.h"
 #include "window_guard.h"
@@ -74,7 +74,7 @@ private slots:
 
     void init()
     {
-        field_ = std::make_unique<forms::EditWidget>();
+        field_ = std::make_unique<forms::EditPeer>();
         field_->resize(200, 30);
         field_->setText(kShortText);
         field_->show();
@@ -129,7 +129,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<forms::EditWidget> field_;
+    std::unique_ptr<forms::EditPeer> field_;
 };
 
 QTEST_MAIN(TestSteadyCaret)

@@ -49,12 +49,12 @@ concept BackendWindow = std::constructible_from<Window, const FormDescription &>
 // Runs `click` on each press of the button, click of the label or choice of
 // the menu item (the shared onClick, catching_click.cpp, has it catch every
 // failure).
-void connectClick(ButtonWidget *peer, std::function<void()> click);
-void connectClick(LabelWidget *peer, std::function<void()> click);
-void connectClick(MenuItemWidget *peer, std::function<void()> click);
+void connectClick(ButtonPeer *peer, std::function<void()> click);
+void connectClick(LabelPeer *peer, std::function<void()> click);
+void connectClick(MenuItemPeer *peer, std::function<void()> click);
 
 // Adds the line (UTF-8) at the end of the list; false, the list as it was,
 // when the list refuses it.
-bool appendLine(ListBoxWidget *peer, const std::string &line);
+bool appendLine(ListBoxPeer *peer, const std::string &line);
 
 }  // namespace forms

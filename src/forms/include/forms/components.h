@@ -9,83 +9,83 @@
 
 namespace forms {
 
-class BitBtnWidget;
-class ButtonWidget;
-class CheckBoxWidget;
-class ComboBoxWidget;
-class EditWidget;
-class ImageWidget;
-class LabelWidget;
-class ListBoxWidget;
-class MainMenuWidget;
-class MenuItemWidget;
-class PopupMenuWidget;
-class RadioButtonWidget;
+class BitBtnPeer;
+class ButtonPeer;
+class CheckBoxPeer;
+class ComboBoxPeer;
+class EditPeer;
+class ImagePeer;
+class LabelPeer;
+class ListBoxPeer;
+class MainMenuPeer;
+class MenuItemPeer;
+class PopupMenuPeer;
+class RadioButtonPeer;
 
-class TEdit : public TComponent<EditWidget> {
+class TEdit : public TComponent<EditPeer> {
 public:
     using TComponent::TComponent;
     std::string Text() const;
 };
 
-class TLabel : public TComponent<LabelWidget> {
+class TLabel : public TComponent<LabelPeer> {
 public:
     using TComponent::TComponent;
     std::string Caption() const;
     void setCaption(const std::string &caption);
 };
 
-class TButton : public TComponent<ButtonWidget> {
+class TButton : public TComponent<ButtonPeer> {
 public:
     using TComponent::TComponent;
 };
 
-class TRadioButton : public TComponent<RadioButtonWidget> {
-public:
-    using TComponent::TComponent;
-    bool Checked() const;
-};
-
-class TCheckBox : public TComponent<CheckBoxWidget> {
+class TRadioButton : public TComponent<RadioButtonPeer> {
 public:
     using TComponent::TComponent;
     bool Checked() const;
 };
 
-class TListBox : public TComponent<ListBoxWidget> {
+class TCheckBox : public TComponent<CheckBoxPeer> {
+public:
+    using TComponent::TComponent;
+    bool Checked() const;
+};
+
+class TListBox : public TComponent<ListBoxPeer> {
 public:
     using TComponent::TComponent;
     // Fails with EListError when the list refuses the line.
     void append(const std::string &line);
 };
 
-class TComboBox : public TComponent<ComboBoxWidget> {
+class TComboBox : public TComponent<ComboBoxPeer> {
 public:
     using TComponent::TComponent;
     int ItemIndex() const;
 };
 
-class TImage : public TComponent<ImageWidget> {
+class TImage : public TComponent<ImagePeer> {
 public:
     using TComponent::TComponent;
 };
 
-class TBitBtn : public TComponent<BitBtnWidget> {
+class TBitBtn : public TComponent<BitBtnPeer> {
 public:
     using TComponent::TComponent;
 };
 
-class TMainMenu : public TComponent<MainMenuWidget> {
+class TMainMenu : public TComponent<MainMenuPeer> {
 public:
     using TComponent::TComponent;
 };
 
-class TPopupMenu : public TComponent<PopupMenuWidget> {
+class TPopupMenu : public TComponent<PopupMenuPeer> {
 public:
     using TComponent::TComponent;
 };
 
-class TMenuItem : public TComponent<MenuItemWidget> {
+class TMenuItem : public TComponent<MenuItemPeer> {
 public:
     using TComponent::TComponent;
 };

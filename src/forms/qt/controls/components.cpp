@@ -1,11 +1,11 @@
 #include "forms/components.h"
 
-#include "controls/check_box_widget.h"
-#include "controls/combo_box_widget.h"
-#include "controls/edit_widget.h"
-#include "controls/label_widget.h"
-#include "controls/list_box_widget.h"
-#include "controls/radio_button_widget.h"
+#include "controls/check_box_peer.h"
+#include "controls/combo_box_peer.h"
+#include "controls/edit_peer.h"
+#include "controls/label_peer.h"
+#include "controls/list_box_peer.h"
+#include "controls/radio_button_peer.h"
 #include "window_contract.h"
 
 namespace forms {
@@ -35,7 +35,7 @@ bool TCheckBox::Checked() const
     return peer()->Checked();
 }
 
-bool appendLine(ListBoxWidget *peer, const std::string &line)
+bool appendLine(ListBoxPeer *peer, const std::string &line)
 {
     return peer->append(QString::fromStdString(line));
 }

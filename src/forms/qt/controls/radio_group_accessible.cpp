@@ -7,7 +7,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
-#include "controls/radio_button_widget.h"
+#include "controls/radio_button_peer.h"
 
 namespace forms {
 
@@ -15,9 +15,9 @@ namespace {
 
 constexpr char kGroupNameProperty[] = "radioGroupName";
 
-QList<RadioButtonWidget *> radioButtonsOf(const QWidget *clientArea)
+QList<RadioButtonPeer *> radioButtonsOf(const QWidget *clientArea)
 {
-    return clientArea->findChildren<RadioButtonWidget *>(Qt::FindDirectChildrenOnly);
+    return clientArea->findChildren<RadioButtonPeer *>(Qt::FindDirectChildrenOnly);
 }
 
 // The group itself: no widget, only the buttons as its children.
@@ -32,7 +32,7 @@ public:
     int childCount() const override { return clientArea_ ? int(radioButtonsOf(clientArea_).size()) : 0; }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<RadioButtonWidget *> buttons = radioButtonsOf(clientArea_);
+        const QList<RadioButtonPeer *> buttons = radioButtonsOf(clientArea_);
         return index >= 0 && index < buttons.size() ? QAccessible::queryAccessibleInterface(buttons[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
@@ -99,7 +99,7 @@ private:
         QList<QAccessibleInterface *> all;
         for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
             QAccessibleInterface *child = QAccessibleWidget::child(i);
-            if (!qobject_cast<RadioButtonWidget *>(child->object()))
+            if (!qobject_cast<RadioButtonPeer *>(child->object()))
                 all << child;
             else if (!all.contains(group_))
                 all << group_;
@@ -116,8 +116,7 @@ private:
 // style's area of its circle and caption.
 class GroupedRadioButtonAccessible : public QAccessibleWidget {
 public:
-    explicit GroupedRadioButtonAccessible(RadioButtonWidget *button)
-        : QAccessibleWidget(button, QAccessible::RadioButton)
+    explicit GroupedRadioButtonAccessible(RadioButtonPeer *button) : QAccessibleWidget(button, QAccessible::RadioButton)
     {
     }
 
@@ -168,7 +167,7 @@ public:
     }
 
 private:
-    RadioButtonWidget *button() const { return static_cast<RadioButtonWidget *>(widget()); }
+    RadioButtonPeer *button() const { return static_cast<RadioButtonPeer *>(widget()); }
 };
 
 QString groupNameOf(const QWidget *clientArea)
@@ -181,8 +180,8 @@ QAccessibleInterface *accessibleFactory(const QString &className, QObject *objec
     if (!object->isWidgetType())
         return nullptr;
     auto *widget = static_cast<QWidget *>(object);
-    if (className == QLatin1String("forms::RadioButtonWidget") && !groupNameOf(widget->parentWidget()).isEmpty())
-        return new GroupedRadioButtonAccessible(static_cast<RadioButtonWidget *>(widget));
+    if (className == QLatin1String("forms::RadioButtonPeer") && !groupNameOf(widget->parentWidget()).isEmpty())
+        return new GroupedRadioButtonAccessible(static_cast<RadioButtonPeer *>(widget));
     if (className == QLatin1String("QWidget") && !groupNameOf(widget).isEmpty())
         return new ClientAreaAccessible(widget, groupNameOf(widget));
     return nullptr;

@@ -7,10 +7,10 @@
 namespace forms {
 
 // A window's menu bar, which takes the keyboard as the desktops do.
-class MainMenuWidget : public QMenuBar {
+class MainMenuPeer : public QMenuBar {
     Q_OBJECT
 public:
-    explicit MainMenuWidget(QWidget *parent) : QMenuBar(parent) { installMenuBarKeyboard(this); }
+    explicit MainMenuPeer(QWidget *parent) : QMenuBar(parent) { installMenuBarKeyboard(this); }
 };
 
 }  // namespace forms

@@ -9,15 +9,15 @@
 #include "menus/menu_peers.h"
 #include "window/described_font.h"
 #include "menu_walk.h"
-#include "controls/bit_btn_widget.h"
-#include "controls/button_widget.h"
-#include "controls/check_box_widget.h"
-#include "controls/combo_box_widget.h"
-#include "controls/edit_widget.h"
-#include "controls/image_widget.h"
-#include "controls/label_widget.h"
-#include "controls/list_box_widget.h"
-#include "controls/radio_button_widget.h"
+#include "controls/bit_btn_peer.h"
+#include "controls/button_peer.h"
+#include "controls/check_box_peer.h"
+#include "controls/combo_box_peer.h"
+#include "controls/edit_peer.h"
+#include "controls/image_peer.h"
+#include "controls/label_peer.h"
+#include "controls/list_box_peer.h"
+#include "controls/radio_button_peer.h"
 
 namespace forms {
 
@@ -93,24 +93,15 @@ CreatedControl create(const ControlDescription &row, QWidget *clientArea, const 
 CreatedControl createControl(const ControlDescription &row, QWidget *clientArea, const Scaling &scaling)
 {
     switch (row.kind) {
-    case ControlKind::TLabel:
-        return create<TLabel, LabelWidget>(row, clientArea, scaling);
-    case ControlKind::TEdit:
-        return create<TEdit, EditWidget>(row, clientArea, scaling);
-    case ControlKind::TButton:
-        return create<TButton, ButtonWidget>(row, clientArea, scaling);
-    case ControlKind::TRadioButton:
-        return create<TRadioButton, RadioButtonWidget>(row, clientArea, scaling);
-    case ControlKind::TCheckBox:
-        return create<TCheckBox, CheckBoxWidget>(row, clientArea, scaling);
-    case ControlKind::TListBox:
-        return create<TListBox, ListBoxWidget>(row, clientArea, scaling);
-    case ControlKind::TComboBox:
-        return create<TComboBox, ComboBoxWidget>(row, clientArea, scaling);
-    case ControlKind::TImage:
-        return create<TImage, ImageWidget>(row, clientArea, scaling);
-    case ControlKind::TBitBtn:
-        return create<TBitBtn, BitBtnWidget>(row, clientArea, scaling);
+    case ControlKind::TLabel: return create<TLabel, LabelPeer>(row, clientArea, scaling);
+    case ControlKind::TEdit: return create<TEdit, EditPeer>(row, clientArea, scaling);
+    case ControlKind::TButton: return create<TButton, ButtonPeer>(row, clientArea, scaling);
+    case ControlKind::TRadioButton: return create<TRadioButton, RadioButtonPeer>(row, clientArea, scaling);
+    case ControlKind::TCheckBox: return create<TCheckBox, CheckBoxPeer>(row, clientArea, scaling);
+    case ControlKind::TListBox: return create<TListBox, ListBoxPeer>(row, clientArea, scaling);
+    case ControlKind::TComboBox: return create<TComboBox, ComboBoxPeer>(row, clientArea, scaling);
+    case ControlKind::TImage: return create<TImage, ImagePeer>(row, clientArea, scaling);
+    case ControlKind::TBitBtn: return create<TBitBtn, BitBtnPeer>(row, clientArea, scaling);
     }
     throw std::logic_error("an unknown control kind");
 }
@@ -127,7 +118,7 @@ public:
 
     Menu addMenuBar(const MenuDescription &row)
     {
-        auto *bar = new MainMenuWidget(window_);
+        auto *bar = new MainMenuPeer(window_);
         window_->setMenuBar(bar);
         created_.components.emplace_back(row.name, std::make_unique<TMainMenu>(bar));
         return bar;
@@ -135,7 +126,7 @@ public:
 
     Menu addContextMenu(const MenuDescription &row, bool ofClientArea)
     {
-        auto *menu = new PopupMenuWidget(window_);
+        auto *menu = new PopupMenuPeer(window_);
         created_.components.emplace_back(row.name, std::make_unique<TPopupMenu>(menu));
         if (ofClientArea)
             created_.popup = menu;
@@ -162,7 +153,7 @@ private:
     void addItem(QAction *item, const MenuDescription &row)
     {
         item->setObjectName(QString::fromUtf8(row.name));
-        created_.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemWidget(item)));
+        created_.components.emplace_back(row.name, std::make_unique<TMenuItem>(new MenuItemPeer(item)));
     }
 
     QMainWindow *window_;

@@ -8,12 +8,12 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "controls/bit_btn_widget.h"
+#include "controls/bit_btn_peer.h"
 #include "window/described_font.h"
-#include "controls/image_widget.h"
+#include "controls/image_peer.h"
 #include "window/form_builder.h"
-#include "controls/label_widget.h"
-#include "controls/edit_widget.h"
+#include "controls/label_peer.h"
+#include "controls/edit_peer.h"
 #include "controls/radio_group_accessible.h"
 #include "window/system_colours.h"
 #include "tab_order.h"
@@ -66,7 +66,7 @@ FormWindow::~FormWindow() = default;
 void FormWindow::setSurroundings(FormSurroundings surroundings)
 {
     surroundings_ = std::move(surroundings);
-    for (EditWidget *field : clientArea_->findChildren<EditWidget *>(Qt::FindDirectChildrenOnly))
+    for (EditPeer *field : clientArea_->findChildren<EditPeer *>(Qt::FindDirectChildrenOnly))
         field->setDecimalSeparator(surroundings_.decimalSeparator);
 }
 
@@ -160,12 +160,12 @@ void FormWindow::prepareFirstShow()
 {
     if (isVisible())
         return;
-    for (LabelWidget *label : clientArea_->findChildren<LabelWidget *>(Qt::FindDirectChildrenOnly))
+    for (LabelPeer *label : clientArea_->findChildren<LabelPeer *>(Qt::FindDirectChildrenOnly))
         label->fitPendingText();
     updateClientExtent();
-    for (ImageWidget *image : clientArea_->findChildren<ImageWidget *>(Qt::FindDirectChildrenOnly))
+    for (ImagePeer *image : clientArea_->findChildren<ImagePeer *>(Qt::FindDirectChildrenOnly))
         image->readPendingPicture();
-    for (BitBtnWidget *button : clientArea_->findChildren<BitBtnWidget *>(Qt::FindDirectChildrenOnly))
+    for (BitBtnPeer *button : clientArea_->findChildren<BitBtnPeer *>(Qt::FindDirectChildrenOnly))
         button->readPendingPicture();
     ensurePolished();
     becomeDialogOfMainWindow();
@@ -186,7 +186,7 @@ void FormWindow::prepareOtherWindows()
 void FormWindow::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        for (LabelWidget *label : clientArea_->findChildren<LabelWidget *>(Qt::FindDirectChildrenOnly))
+        for (LabelPeer *label : clientArea_->findChildren<LabelPeer *>(Qt::FindDirectChildrenOnly))
             label->fitPendingText();
         updateClientExtent();
     }

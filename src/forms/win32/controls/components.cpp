@@ -1,11 +1,11 @@
 #include "forms/components.h"
 
-#include "controls/check_box_widget.h"
-#include "controls/combo_box_widget.h"
-#include "controls/edit_widget.h"
-#include "controls/label_widget.h"
-#include "controls/list_box_widget.h"
-#include "controls/radio_button_widget.h"
+#include "controls/check_box_peer.h"
+#include "controls/combo_box_peer.h"
+#include "controls/edit_peer.h"
+#include "controls/label_peer.h"
+#include "controls/list_box_peer.h"
+#include "controls/radio_button_peer.h"
 #include "application/wide_text.h"
 #include "window_contract.h"
 
@@ -36,7 +36,7 @@ bool TCheckBox::Checked() const
     return SendMessageW(peer()->handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-bool appendLine(ListBoxWidget *peer, const std::string &line)
+bool appendLine(ListBoxPeer *peer, const std::string &line)
 {
     const std::wstring wide = toWide(line);
     const LRESULT added = SendMessageW(peer->handle(), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));

@@ -6,9 +6,9 @@ namespace forms {
 
 // A window's menu bar: the name the components know it by; on this side it
 // is a menu as a context menu is.
-class MainMenuWidget final : public MenuWidget {
+class MainMenuPeer final : public MenuPeer {
 public:
-    using MenuWidget::MenuWidget;
+    using MenuPeer::MenuPeer;
 };
 
 }  // namespace forms

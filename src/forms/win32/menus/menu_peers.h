@@ -6,15 +6,15 @@
 
 namespace forms {
 
-class MenuItemWidget : public ClickTarget {};
+class MenuItemPeer : public ClickTarget {};
 
 // A menu bar or a context menu: its handle, for the window that shows it.
-class MenuWidget {
+class MenuPeer {
 public:
-    explicit MenuWidget(HMENU menu) : menu_(menu) {}
-    virtual ~MenuWidget() = default;
-    MenuWidget(const MenuWidget &) = delete;
-    MenuWidget &operator=(const MenuWidget &) = delete;
+    explicit MenuPeer(HMENU menu) : menu_(menu) {}
+    virtual ~MenuPeer() = default;
+    MenuPeer(const MenuPeer &) = delete;
+    MenuPeer &operator=(const MenuPeer &) = delete;
     HMENU menu() const { return menu_; }
 
 private:
@@ -23,9 +23,9 @@ private:
 
 // A context menu: the name the components know it by; on this side it is a
 // menu as the menu bar is (main_menu_bar.h).
-class PopupMenuWidget final : public MenuWidget {
+class PopupMenuPeer final : public MenuPeer {
 public:
-    using MenuWidget::MenuWidget;
+    using MenuPeer::MenuPeer;
 };
 
 }  // namespace forms

@@ -8,15 +8,15 @@
 #include "controls/accessibility_annotations.h"
 #include "forms/components.h"
 #include "window/form_window.h"
-#include "controls/bit_btn_widget.h"
-#include "controls/button_widget.h"
-#include "controls/check_box_widget.h"
-#include "controls/combo_box_widget.h"
-#include "controls/edit_widget.h"
-#include "controls/image_widget.h"
-#include "controls/label_widget.h"
-#include "controls/list_box_widget.h"
-#include "controls/radio_button_widget.h"
+#include "controls/bit_btn_peer.h"
+#include "controls/button_peer.h"
+#include "controls/check_box_peer.h"
+#include "controls/combo_box_peer.h"
+#include "controls/edit_peer.h"
+#include "controls/image_peer.h"
+#include "controls/label_peer.h"
+#include "controls/list_box_peer.h"
+#include "controls/radio_button_peer.h"
 #include "menus/main_menu_bar.h"
 #include "menu_walk.h"
 #include "scaling.h"
@@ -43,7 +43,7 @@ struct NewControl {
 };
 
 struct CreatedControl {
-    std::unique_ptr<ControlWidget> widget;
+    std::unique_ptr<ControlPeer> widget;
     std::unique_ptr<TObject> component;
 };
 
@@ -62,7 +62,7 @@ CreatedControl createPlain(const NewControl &made)
 
 CreatedControl createLabel(const NewControl &made)
 {
-    auto label = std::make_unique<LabelWidget>(made.window, made.font, made.description.wordWrap ? made.width : 0);
+    auto label = std::make_unique<LabelPeer>(made.window, made.font, made.description.wordWrap ? made.width : 0);
     label->setText(toWide(made.description.caption).c_str());
     label->resized = made.resized;
     label->announcesText = made.description.announcesCaption;
@@ -72,7 +72,7 @@ CreatedControl createLabel(const NewControl &made)
 CreatedControl createEdit(const NewControl &made)
 {
     SendMessageW(made.window, EM_SETLIMITTEXT, 0, 0);  // no limit of its own
-    return createPlain<TEdit, EditWidget>(made);
+    return createPlain<TEdit, EditPeer>(made);
 }
 
 template <class Component, class Widget>
@@ -86,7 +86,7 @@ CreatedControl createListBox(const NewControl &made)
 {
     if (made.lineHeight > 0)
         SendMessageW(made.window, LB_SETITEMHEIGHT, 0, made.lineHeight);
-    return createPlain<TListBox, ListBoxWidget>(made);
+    return createPlain<TListBox, ListBoxPeer>(made);
 }
 
 CreatedControl createComboBox(const NewControl &made)
@@ -95,20 +95,20 @@ CreatedControl createComboBox(const NewControl &made)
         SendMessageW(made.window, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(toWide(item).c_str()));
     if (made.lineHeight > 0)
         SendMessageW(made.window, CB_SETITEMHEIGHT, 0, made.lineHeight);
-    auto list = std::make_unique<ComboBoxWidget>(made.window);
+    auto list = std::make_unique<ComboBoxPeer>(made.window);
     list->setItemIndex(made.description.itemIndex);
     return created<TComboBox>(std::move(list));
 }
 
 CreatedControl createImage(const NewControl &made)
 {
-    return created<TImage>(std::make_unique<ImageWidget>(made.window, made.description.picture));
+    return created<TImage>(std::make_unique<ImagePeer>(made.window, made.description.picture));
 }
 
 CreatedControl createBitBtn(const NewControl &made)
 {
     return created<TBitBtn>(
-        std::make_unique<BitBtnWidget>(made.window, made.description.picture, made.description.glyphCount));
+        std::make_unique<BitBtnPeer>(made.window, made.description.picture, made.description.glyphCount));
 }
 
 // One row per control kind: the window's class and style, and what sets it up.
@@ -127,9 +127,9 @@ ControlKindRow rowOf(ControlKind kind)
     switch (kind) {
     case ControlKind::TLabel:       return {L"STATIC", SS_NOTIFY | SS_OWNERDRAW, 0, createLabel};
     case ControlKind::TEdit:        return {L"EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, createEdit};
-    case ControlKind::TButton:      return {L"BUTTON", BS_PUSHBUTTON, 0, createPlain<TButton, ButtonWidget>};
-    case ControlKind::TRadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0, createCheckable<TRadioButton, RadioButtonWidget>};
-    case ControlKind::TCheckBox:    return {L"BUTTON", BS_AUTOCHECKBOX, 0, createCheckable<TCheckBox, CheckBoxWidget>};
+    case ControlKind::TButton:      return {L"BUTTON", BS_PUSHBUTTON, 0, createPlain<TButton, ButtonPeer>};
+    case ControlKind::TRadioButton: return {L"BUTTON", BS_AUTORADIOBUTTON, 0, createCheckable<TRadioButton, RadioButtonPeer>};
+    case ControlKind::TCheckBox:    return {L"BUTTON", BS_AUTOCHECKBOX, 0, createCheckable<TCheckBox, CheckBoxPeer>};
     case ControlKind::TListBox:     return {L"LISTBOX", WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE, createListBox};
     case ControlKind::TComboBox:    return {L"COMBOBOX", CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL, 0, createComboBox};
     case ControlKind::TImage:       return {L"STATIC", SS_BITMAP, 0, createImage};
@@ -228,7 +228,7 @@ OwnedMenu FormWindow::createMenus()
         Menu addMenuBar(const MenuDescription &row)
         {
             menuBar.reset(CreateMenu());
-            auto widget = std::make_unique<MainMenuWidget>(menuBar.get());
+            auto widget = std::make_unique<MainMenuPeer>(menuBar.get());
             window.components_.add(row.name, componentOver<TMainMenu>(widget.get()));
             window.menus_.push_back(std::move(widget));
             return menuBar.get();
@@ -237,7 +237,7 @@ OwnedMenu FormWindow::createMenus()
         Menu addContextMenu(const MenuDescription &row, bool ofClientArea)
         {
             OwnedMenu handle(CreatePopupMenu());
-            auto widget = std::make_unique<PopupMenuWidget>(handle.get());
+            auto widget = std::make_unique<PopupMenuPeer>(handle.get());
             window.components_.add(row.name, componentOver<TPopupMenu>(widget.get()));
             if (ofClientArea)
                 window.contextMenu_ = widget.get();
@@ -249,13 +249,13 @@ OwnedMenu FormWindow::createMenus()
         {
             HMENU submenu = CreatePopupMenu();
             AppendMenuW(parent, MF_POPUP | MF_STRING, reinterpret_cast<UINT_PTR>(submenu), captionOf(row).c_str());
-            addItem(std::make_unique<MenuItemWidget>(), row);
+            addItem(std::make_unique<MenuItemPeer>(), row);
             return submenu;
         }
 
         void addCommand(Menu parent, const MenuDescription &row)
         {
-            auto item = std::make_unique<MenuItemWidget>();
+            auto item = std::make_unique<MenuItemPeer>();
             AppendMenuW(parent, MF_STRING, id, captionOf(row).c_str());
             window.clickTargets_.emplace(id++, item.get());
             addItem(std::move(item), row);
@@ -263,7 +263,7 @@ OwnedMenu FormWindow::createMenus()
 
         static std::wstring captionOf(const MenuDescription &row) { return toWide(row.caption ? row.caption : ""); }
 
-        void addItem(std::unique_ptr<MenuItemWidget> item, const MenuDescription &row)
+        void addItem(std::unique_ptr<MenuItemPeer> item, const MenuDescription &row)
         {
             window.components_.add(row.name, componentOver<TMenuItem>(item.get()));
             window.widgets_.push_back(std::move(item));

@@ -7,11 +7,11 @@
 #include "controls/accessibility_annotations.h"
 #include "focus_into_view.h"
 #include "window/form_window.h"
-#include "controls/bit_btn_widget.h"
-#include "controls/button_widget.h"
-#include "controls/combo_box_widget.h"
-#include "controls/image_widget.h"
-#include "controls/label_widget.h"
+#include "controls/bit_btn_peer.h"
+#include "controls/button_peer.h"
+#include "controls/combo_box_peer.h"
+#include "controls/image_peer.h"
+#include "controls/label_peer.h"
 #include "application/message_loop.h"
 #include "application/application_toolkit.h"
 
@@ -72,17 +72,17 @@ FormWindow::Answer FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
     // manager presses one reached by Tab itself).
     if (LOWORD(wParam) == IDOK && lParam == 0) {
         HWND focus = GetFocus();
-        if (ControlWidget *widget = widgetOf(focus);
-            dynamic_cast<ButtonWidget *>(widget) || dynamic_cast<BitBtnWidget *>(widget))
+        if (ControlPeer *widget = widgetOf(focus);
+            dynamic_cast<ButtonPeer *>(widget) || dynamic_cast<BitBtnPeer *>(widget))
             SendMessageW(focus, BM_CLICK, 0, 0);
         return 0;
     }
-    if (auto *list = dynamic_cast<ComboBoxWidget *>(widgetOf(reinterpret_cast<HWND>(lParam))))
+    if (auto *list = dynamic_cast<ComboBoxPeer *>(widgetOf(reinterpret_cast<HWND>(lParam))))
         list->notified(HIWORD(wParam));
     // Each click on a label counts, the second of a double click too.
     const auto found = clickTargets_.find(LOWORD(wParam));
     const bool labelDoubleClick =
-        HIWORD(wParam) == STN_DBLCLK && dynamic_cast<LabelWidget *>(widgetOf(reinterpret_cast<HWND>(lParam)));
+        HIWORD(wParam) == STN_DBLCLK && dynamic_cast<LabelPeer *>(widgetOf(reinterpret_cast<HWND>(lParam)));
     if ((HIWORD(wParam) == 0 || labelDoubleClick) && found != clickTargets_.end() && found->second->click)
         found->second->click();
     return 0;
@@ -158,7 +158,7 @@ FormWindow::Answer FormWindow::onContextMenu(WPARAM, LPARAM where)
 
 FormWindow::Answer FormWindow::onStaticColours(WPARAM wParam, LPARAM lParam)
 {
-    ControlWidget *widget = widgetOf(reinterpret_cast<HWND>(lParam));
+    ControlPeer *widget = widgetOf(reinterpret_cast<HWND>(lParam));
     if (!widget)
         return std::nullopt;
     auto context = reinterpret_cast<HDC>(wParam);
@@ -169,7 +169,7 @@ FormWindow::Answer FormWindow::onStaticColours(WPARAM wParam, LPARAM lParam)
 
 FormWindow::Answer FormWindow::onSetCursor(WPARAM wParam, LPARAM)
 {
-    ControlWidget *widget = widgetOf(reinterpret_cast<HWND>(wParam));
+    ControlPeer *widget = widgetOf(reinterpret_cast<HWND>(wParam));
     if (!widget || !widget->handCursor)
         return std::nullopt;
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
@@ -179,11 +179,11 @@ FormWindow::Answer FormWindow::onSetCursor(WPARAM wParam, LPARAM)
 FormWindow::Answer FormWindow::onDrawItem(WPARAM, LPARAM lParam)
 {
     const auto &item = *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
-    if (auto *button = dynamic_cast<BitBtnWidget *>(widgetOf(item.hwndItem))) {
+    if (auto *button = dynamic_cast<BitBtnPeer *>(widgetOf(item.hwndItem))) {
         button->draw(item);
         return TRUE;
     }
-    if (auto *label = dynamic_cast<LabelWidget *>(widgetOf(item.hwndItem))) {
+    if (auto *label = dynamic_cast<LabelPeer *>(widgetOf(item.hwndItem))) {
         label->draw(item);
         return TRUE;
     }
@@ -234,7 +234,7 @@ FormWindow::Answer FormWindow::onShowWindow(WPARAM wParam, LPARAM)
     // Before the window is first seen, while it is still hidden.
     if (wParam)
         for (const auto &[control, widget] : controlWidgets_)
-            if (auto *image = dynamic_cast<ImageWidget *>(widget))
+            if (auto *image = dynamic_cast<ImagePeer *>(widget))
                 image->showPicture();
     return std::nullopt;
 }

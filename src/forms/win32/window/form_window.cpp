@@ -41,8 +41,8 @@ FormWindow::FormWindow(const FormDescription &description) : description_(descri
     OwnedMenu menuBar = createMenus();
     const Bounds &outer = description.outer;
     handle_ = CreateWindowExW(0, formWindowClass(), toWide(description.caption).c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top, outer.width,
-                              outer.height, applicationWindow(), menuBar.get(), GetModuleHandleW(nullptr), this);
+                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, outer.left, outer.top, outer.width, outer.height,
+                              applicationWindow(), menuBar.get(), GetModuleHandleW(nullptr), this);
     if (!handle_)
         throw std::runtime_error("the window could not be created");
     menuBar.release();
@@ -116,7 +116,7 @@ void FormWindow::runModalLoop()
     shownModally_ = false;
 }
 
-ControlWidget *FormWindow::widgetOf(HWND control) const
+ControlPeer *FormWindow::widgetOf(HWND control) const
 {
     const auto found = controlWidgets_.find(control);
     return found == controlWidgets_.end() ? nullptr : found->second;

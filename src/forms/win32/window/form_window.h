@@ -8,7 +8,7 @@
 
 #include "controls/accessible_name.h"
 #include "component_registry.h"
-#include "controls/control_widget.h"
+#include "controls/control_peer.h"
 #include "menus/menu_peers.h"
 #include "window/disabled_windows.h"
 #include "forms/form_description.h"
@@ -85,7 +85,7 @@ private:
     void createControls();
     HWND createControl(const ControlDescription &control, int index, DWORD keyboardStyle);
     OwnedMenu createMenus();
-    ControlWidget *widgetOf(HWND control) const;
+    ControlPeer *widgetOf(HWND control) const;
     // The scroll bars, whenever the client area is smaller than the space
     // that the controls take.
     void updateScrollBars();
@@ -101,12 +101,12 @@ private:
     std::vector<OwnedFont> fonts_;  // the window's and the controls' own
     std::vector<OwnedMenu> contextMenus_;
     std::vector<std::unique_ptr<ClickTarget>> widgets_;
-    std::vector<std::unique_ptr<MenuWidget>> menus_;
+    std::vector<std::unique_ptr<MenuPeer>> menus_;
     ComponentRegistry components_;
     std::map<UINT, ClickTarget *> clickTargets_;
-    std::map<HWND, ControlWidget *> controlWidgets_;
+    std::map<HWND, ControlPeer *> controlWidgets_;
     std::vector<std::unique_ptr<AccessibleName>> accessibleNames_;
-    const MenuWidget *contextMenu_ = nullptr;
+    const MenuPeer *contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
     HWND focusGivenByActivation_ = nullptr;  // until the loop notes the focus
     POINT scrolled_{0, 0};

@@ -1,12 +1,12 @@
 #include "controls/accessibility_annotations.h"
-#include "controls/label_widget.h"
+#include "controls/label_peer.h"
 #include "window/device_context.h"
 #include "application/wide_text.h"
 #include "window/window_font.h"
 
 namespace forms {
 
-void LabelWidget::setText(const wchar_t *text)
+void LabelPeer::setText(const wchar_t *text)
 {
     SetWindowTextW(handle(), text);
     const SIZE size = textExtent(font_, text, wrapWidth_);
@@ -18,7 +18,7 @@ void LabelWidget::setText(const wchar_t *text)
         announceLiveRegionChange(handle());
 }
 
-void LabelWidget::draw(const DRAWITEMSTRUCT &item) const
+void LabelPeer::draw(const DRAWITEMSTRUCT &item) const
 {
     // A label without a colour of its own stands on the window's, which is
     // the system's window colour too.

@@ -1,4 +1,4 @@
-#include "controls/bit_btn_widget.h"
+#include "controls/bit_btn_peer.h"
 
 #include <QBitmap>
 #include <QImage>
@@ -18,20 +18,20 @@ QPixmap transparentGlyph(const QPixmap &glyph, int imageCount)
     return first;
 }
 
-void BitBtnWidget::setGlyph(const QPixmap &glyph, int imageCount)
+void BitBtnPeer::setGlyph(const QPixmap &glyph, int imageCount)
 {
     const QPixmap picture = transparentGlyph(glyph, imageCount);
     setIcon(QIcon(picture));
     setIconSize(picture.size());
 }
 
-void BitBtnWidget::setGlyphPicture(const char *resource, int imageCount)
+void BitBtnPeer::setGlyphPicture(const char *resource, int imageCount)
 {
     unreadGlyph_ = resource;
     unreadImageCount_ = imageCount;
 }
 
-void BitBtnWidget::readPendingPicture()
+void BitBtnPeer::readPendingPicture()
 {
     if (unreadGlyph_) {
         setGlyph(readPicture(unreadGlyph_), unreadImageCount_);
@@ -39,7 +39,7 @@ void BitBtnWidget::readPendingPicture()
     }
 }
 
-void BitBtnWidget::showEvent(QShowEvent *event)
+void BitBtnPeer::showEvent(QShowEvent *event)
 {
     readPendingPicture();
     NonDefaultButton::showEvent(event);
@@ -49,7 +49,7 @@ void BitBtnWidget::showEvent(QShowEvent *event)
 // leave the block off centre; so the style draws the bevel and the focus frame
 // only, and the block is placed here. The caption counts by its ink, which is
 // what the eye measures the gap and the margins by.
-void BitBtnWidget::paintEvent(QPaintEvent *)
+void BitBtnPeer::paintEvent(QPaintEvent *)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;

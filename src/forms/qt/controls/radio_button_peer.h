@@ -11,10 +11,10 @@ namespace forms {
 // whichever button has had the focus meanwhile. The whole rectangle of a
 // button takes the click, not only its circle and caption; a left press
 // gives any of them the focus, the unchecked ones being no tab stops.
-class RadioButtonWidget : public LeftPressFocus<QRadioButton> {
+class RadioButtonPeer : public LeftPressFocus<QRadioButton> {
     Q_OBJECT
 public:
-    explicit RadioButtonWidget(QWidget *parent = nullptr);
+    explicit RadioButtonPeer(QWidget *parent = nullptr);
 
     bool Checked() const { return isChecked(); }
     void setCaption(const QString &caption) { setText(caption); }

@@ -1,4 +1,4 @@
-#include "controls/bit_btn_widget.h"
+#include "controls/bit_btn_peer.h"
 #include "window/device_context.h"
 #include "application/system_library.h"
 #include "application/wide_text.h"
@@ -23,15 +23,15 @@ TransparentBltFunction *transparentBlt()
 
 }  // namespace
 
-BitBtnWidget::BitBtnWidget(HWND handle, const char *glyph, int glyphCount)
-    : ControlWidget(handle), glyph_(glyph), glyphCount_(glyphCount > 0 ? glyphCount : 1)
+BitBtnPeer::BitBtnPeer(HWND handle, const char *glyph, int glyphCount)
+    : ControlPeer(handle), glyph_(glyph), glyphCount_(glyphCount > 0 ? glyphCount : 1)
 {
 }
 
 // The face and frame of a push button, then the left image of the glyph
 // (the enabled button's, also while pressed) with the colour of its
 // bottom-left pixel left out, and the caption; both centred as one block.
-void BitBtnWidget::draw(const DRAWITEMSTRUCT &item) const
+void BitBtnPeer::draw(const DRAWITEMSTRUCT &item) const
 {
     RECT face = item.rcItem;
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;

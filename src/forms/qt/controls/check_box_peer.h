@@ -8,10 +8,10 @@ namespace forms {
 
 // A two-state check box whose whole rectangle takes the click, not only its
 // box and caption, and that only a left press gives the focus.
-class CheckBoxWidget : public LeftPressFocus<QCheckBox> {
+class CheckBoxPeer : public LeftPressFocus<QCheckBox> {
     Q_OBJECT
 public:
-    explicit CheckBoxWidget(QWidget *parent = nullptr) : LeftPressFocus(parent) { setTristate(false); }
+    explicit CheckBoxPeer(QWidget *parent = nullptr) : LeftPressFocus(parent) { setTristate(false); }
 
     bool Checked() const { return isChecked(); }
     void setCaption(const QString &caption) { setText(caption); }

@@ -6,10 +6,10 @@ namespace forms {
 
 // A picture drawn at its own size from the top-left corner; the control
 // takes the picture's size.
-class ImageWidget : public QLabel {
+class ImagePeer : public QLabel {
     Q_OBJECT
 public:
-    explicit ImageWidget(QWidget *parent = nullptr) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
+    explicit ImagePeer(QWidget *parent = nullptr) : QLabel(parent) { setAlignment(Qt::AlignLeft | Qt::AlignTop); }
 
     // The size is taken from the file's header at once; the picture is read
     // when the control is first shown, which a window created hidden at

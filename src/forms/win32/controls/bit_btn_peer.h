@@ -2,15 +2,15 @@
 
 #include <windows.h>
 
-#include "controls/control_widget.h"
+#include "controls/control_peer.h"
 #include "controls/picture_resource.h"
 
 namespace forms {
 
 // A push button with a picture beside its caption, drawn by its window.
-class BitBtnWidget : public ControlWidget {
+class BitBtnPeer : public ControlPeer {
 public:
-    BitBtnWidget(HWND handle, const char *glyph, int glyphCount);
+    BitBtnPeer(HWND handle, const char *glyph, int glyphCount);
     void draw(const DRAWITEMSTRUCT &item) const;
 
 private:

@@ -1,4 +1,4 @@
-#include "controls/button_widget.h"
+#include "controls/button_peer.h"
 
 #include <QKeyEvent>
 
@@ -6,7 +6,7 @@ namespace forms {
 
 // Qt presses a button that is no default one only on Space; the desktops
 // press a focused button on Enter too. A held key presses it once.
-void ButtonWidget::keyPressEvent(QKeyEvent *event)
+void ButtonPeer::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {

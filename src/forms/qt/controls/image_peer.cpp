@@ -1,16 +1,16 @@
-#include "controls/image_widget.h"
+#include "controls/image_peer.h"
 
 #include "controls/picture_resource.h"
 
 namespace forms {
 
-void ImageWidget::setPicture(const char *resource)
+void ImagePeer::setPicture(const char *resource)
 {
     unreadPicture_ = resource;
     resize(pictureSize(resource));
 }
 
-void ImageWidget::readPendingPicture()
+void ImagePeer::readPendingPicture()
 {
     if (unreadPicture_) {
         setPixmap(readPicture(unreadPicture_));
@@ -18,7 +18,7 @@ void ImageWidget::readPendingPicture()
     }
 }
 
-void ImageWidget::showEvent(QShowEvent *event)
+void ImagePeer::showEvent(QShowEvent *event)
 {
     readPendingPicture();
     QLabel::showEvent(event);

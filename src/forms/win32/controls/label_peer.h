@@ -3,7 +3,7 @@
 #include <functional>
 #include <windows.h>
 
-#include "controls/control_widget.h"
+#include "controls/control_peer.h"
 
 namespace forms {
 
@@ -11,9 +11,9 @@ namespace forms {
 // with a wrap width, lines broken at blanks within it, each centred. It
 // draws itself with the very rule it was measured by, so that the lines
 // break where the measuring broke them.
-class LabelWidget : public ControlWidget {
+class LabelPeer : public ControlPeer {
 public:
-    LabelWidget(HWND handle, HFONT font, int wrapWidth) : ControlWidget(handle), font_(font), wrapWidth_(wrapWidth) {}
+    LabelPeer(HWND handle, HFONT font, int wrapWidth) : ControlPeer(handle), font_(font), wrapWidth_(wrapWidth) {}
     void setText(const wchar_t *text);
     void draw(const DRAWITEMSTRUCT &item) const;
 

@@ -12,10 +12,10 @@ namespace forms {
 // items (on Enter, when the field is left) are kept out. The drop-down part
 // opens at the position; picking an item, or Up and Down, show its text.
 // Typed text is never added as an item.
-class ComboBoxWidget : public QComboBox {
+class ComboBoxPeer : public QComboBox {
     Q_OBJECT
 public:
-    explicit ComboBoxWidget(QWidget *parent = nullptr);
+    explicit ComboBoxPeer(QWidget *parent = nullptr);
 
     int ItemIndex() const { return position_.index(); }
     void setItemIndex(int index);

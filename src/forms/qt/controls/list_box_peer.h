@@ -7,10 +7,10 @@ namespace forms {
 // A list of text lines, one selectable at a time, each line cut at the
 // list's right edge instead of scrolling sideways. Appending gives false when
 // the list's model refuses the line, and leaves the list as it was.
-class ListBoxWidget : public FixedRowListView {
+class ListBoxPeer : public FixedRowListView {
     Q_OBJECT
 public:
-    explicit ListBoxWidget(QWidget *parent = nullptr);
+    explicit ListBoxPeer(QWidget *parent = nullptr);
 
     void setLineHeight(int height);
     bool append(const QString &line);

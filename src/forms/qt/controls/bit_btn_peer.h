@@ -9,12 +9,12 @@ namespace forms {
 // side by side; the first is the enabled button's, and its pixels of the
 // bottom-left pixel's colour are drawn transparent so the button face shows
 // through.
-class BitBtnWidget : public NonDefaultButton {
+class BitBtnPeer : public NonDefaultButton {
     Q_OBJECT
 public:
     static constexpr int kGlyphSpacing = 4;
 
-    explicit BitBtnWidget(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
+    explicit BitBtnPeer(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
 
     void setCaption(const QString &caption) { setText(caption); }
     void setGlyph(const QPixmap &glyph, int imageCount);

@@ -1,4 +1,4 @@
-#include "controls/label_widget.h"
+#include "controls/label_peer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,15 +15,15 @@ namespace {
 // passes the Alert event on to no one.
 QAccessibleInterface *accessibleFactory(const QString &className, QObject *object)
 {
-    if (className != QLatin1String("forms::LabelWidget") || !object->isWidgetType())
+    if (className != QLatin1String("forms::LabelPeer") || !object->isWidgetType())
         return nullptr;
-    auto *label = static_cast<LabelWidget *>(object);
+    auto *label = static_cast<LabelPeer *>(object);
     return label->announcesCaption() ? new QAccessibleWidget(label, QAccessible::Notification) : nullptr;
 }
 
 }  // namespace
 
-LabelWidget::LabelWidget(QWidget *parent) : QLabel(parent)
+LabelPeer::LabelPeer(QWidget *parent) : QLabel(parent)
 {
     static const bool accessibleRoles = (QAccessible::installFactory(accessibleFactory), true);
     (void)accessibleRoles;
@@ -32,7 +32,7 @@ LabelWidget::LabelWidget(QWidget *parent) : QLabel(parent)
     setIndent(0);
 }
 
-void LabelWidget::setCaption(const QString &caption)
+void LabelPeer::setCaption(const QString &caption)
 {
     caption_ = caption;
     setAccessibleName(caption);
@@ -43,21 +43,21 @@ void LabelWidget::setCaption(const QString &caption)
     }
 }
 
-void LabelWidget::setWrapWidth(int width)
+void LabelPeer::setWrapWidth(int width)
 {
     wrapWidth_ = width;
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     fitToText();
 }
 
-void LabelWidget::changeEvent(QEvent *event)
+void LabelPeer::changeEvent(QEvent *event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         fitToText();
 }
 
-void LabelWidget::fitPendingText()
+void LabelPeer::fitPendingText()
 {
     if (!fitPending_)
         return;
@@ -65,14 +65,14 @@ void LabelWidget::fitPendingText()
     fit();
 }
 
-void LabelWidget::mouseReleaseEvent(QMouseEvent *event)
+void LabelPeer::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
 
-QStringList LabelWidget::wrappedLines() const
+QStringList LabelPeer::wrappedLines() const
 {
     if (wrapWidth_ <= 0)
         return {caption_};
@@ -92,7 +92,7 @@ QStringList LabelWidget::wrappedLines() const
     return lines;
 }
 
-void LabelWidget::fitToText()
+void LabelPeer::fitToText()
 {
     if (isVisible())
         fit();
@@ -100,7 +100,7 @@ void LabelWidget::fitToText()
         fitPending_ = true;
 }
 
-void LabelWidget::fit()
+void LabelPeer::fit()
 {
     const QFontMetrics metrics(font());
     const QStringList lines = wrappedLines();

@@ -1,15 +1,15 @@
-#include "controls/radio_button_widget.h"
+#include "controls/radio_button_peer.h"
 
 namespace forms {
 
-RadioButtonWidget::RadioButtonWidget(QWidget *parent) : LeftPressFocus(parent)
+RadioButtonPeer::RadioButtonPeer(QWidget *parent) : LeftPressFocus(parent)
 {
     setAutoExclusive(true);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QAbstractButton::toggled, this, &RadioButtonWidget::keepTabStopAtCheckedButton);
+    connect(this, &QAbstractButton::toggled, this, &RadioButtonPeer::keepTabStopAtCheckedButton);
 }
 
-void RadioButtonWidget::focusInEvent(QFocusEvent *event)
+void RadioButtonPeer::focusInEvent(QFocusEvent *event)
 {
     // Qt's exclusive buttons hand the tab stop to whichever button takes the
     // focus, be it by a press that checks nothing or a call.
@@ -17,12 +17,12 @@ void RadioButtonWidget::focusInEvent(QFocusEvent *event)
     keepTabStopAtCheckedButton();
 }
 
-void RadioButtonWidget::keepTabStopAtCheckedButton()
+void RadioButtonPeer::keepTabStopAtCheckedButton()
 {
     const QWidget *group = parentWidget();
     if (!group)
         return;
-    for (RadioButtonWidget *button : group->findChildren<RadioButtonWidget *>(Qt::FindDirectChildrenOnly))
+    for (RadioButtonPeer *button : group->findChildren<RadioButtonPeer *>(Qt::FindDirectChildrenOnly))
         button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);
 }
 

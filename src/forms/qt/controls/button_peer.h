@@ -5,10 +5,10 @@
 namespace forms {
 
 // A push button that Enter presses when it has the focus, as Space does.
-class ButtonWidget : public NonDefaultButton {
+class ButtonPeer : public NonDefaultButton {
     Q_OBJECT
 public:
-    explicit ButtonWidget(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
+    explicit ButtonPeer(QWidget *parent = nullptr) : NonDefaultButton(parent) {}
 
     void setCaption(const QString &caption) { setText(caption); }
 

@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/combo_box_widget.h"
+#include "controls/combo_box_peer.h"
 #include "application/wide_text.h"
 #include "window/window_procedure.h"
 
@@ -42,7 +42,7 @@ WNDPROC subclass(HWND window, WNDPROC procedure, void *widget)
 
 }  // namespace
 
-ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlWidget(handle)
+ComboBoxPeer::ComboBoxPeer(HWND handle) : ControlPeer(handle)
 {
     COMBOBOXINFO parts{};
     parts.cbSize = sizeof parts;
@@ -54,7 +54,7 @@ ComboBoxWidget::ComboBoxWidget(HWND handle) : ControlWidget(handle)
     controlDefault_ = subclass(handle, controlProcedure, this);
 }
 
-ComboBoxWidget::~ComboBoxWidget()
+ComboBoxPeer::~ComboBoxPeer()
 {
     for (const auto &[window, original] :
          {std::pair{field_, fieldDefault_}, std::pair{list_, listDefault_}, std::pair{handle(), controlDefault_}}) {
@@ -65,7 +65,7 @@ ComboBoxWidget::~ComboBoxWidget()
     }
 }
 
-void ComboBoxWidget::setItemIndex(int index)
+void ComboBoxPeer::setItemIndex(int index)
 {
     position_.select(index, itemCount());
     // The standard control's own selection, which the open drop-down part
@@ -76,12 +76,12 @@ void ComboBoxWidget::setItemIndex(int index)
         SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
-bool ComboBoxWidget::dropped() const
+bool ComboBoxPeer::dropped() const
 {
     return IsWindowVisible(list_) != 0;
 }
 
-int ComboBoxWidget::itemCount() const
+int ComboBoxPeer::itemCount() const
 {
     return static_cast<int>(SendMessageW(list_, LB_GETCOUNT, 0, 0));
 }
@@ -89,9 +89,9 @@ int ComboBoxWidget::itemCount() const
 // Typed characters and the keys that step through the items are taken on
 // their way to the field; while the drop-down part is open, its keys are
 // the standard control's.
-LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ComboBoxPeer::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(field, kWidgetProperty));
+    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(field, kWidgetProperty));
     return catchingFailures([&]() -> LRESULT {
         if (message == WM_CHAR) {
             const auto typed = static_cast<wchar_t>(wParam);
@@ -129,9 +129,9 @@ LRESULT CALLBACK ComboBoxWidget::fieldProcedure(HWND field, UINT message, WPARAM
 // The standard control, opening its drop-down part, selects the first item
 // that the field's text begins and shows it in the field. Once the part is
 // shown, the field gets its text back and the part highlights the position.
-LRESULT CALLBACK ComboBoxWidget::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ComboBoxPeer::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(list, kWidgetProperty));
+    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(list, kWidgetProperty));
     return catchingFailures([&]() -> LRESULT {
         const LRESULT result = CallWindowProcW(combo->listDefault_, list, message, wParam, lParam);
         if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS *>(lParam)->flags & SWP_SHOWWINDOW))
@@ -142,9 +142,9 @@ LRESULT CALLBACK ComboBoxWidget::listProcedure(HWND list, UINT message, WPARAM w
 
 // The button of the drop-down part, released after it opened the part,
 // selects and shows the item that the field's text begins once more.
-LRESULT CALLBACK ComboBoxWidget::controlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT CALLBACK ComboBoxPeer::controlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxWidget *>(GetPropW(control, kWidgetProperty));
+    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(control, kWidgetProperty));
     return catchingFailures([&]() -> LRESULT {
         const bool releasedOpen = message == WM_LBUTTONUP && combo->dropped();
         const LRESULT result = CallWindowProcW(combo->controlDefault_, control, message, wParam, lParam);
@@ -154,7 +154,7 @@ LRESULT CALLBACK ComboBoxWidget::controlProcedure(HWND control, UINT message, WP
     });
 }
 
-void ComboBoxWidget::showAsBeforeOpening()
+void ComboBoxPeer::showAsBeforeOpening()
 {
     if (windowText(field_) != textBeforeOpening_)
         SetWindowTextW(field_, textBeforeOpening_.c_str());
@@ -166,7 +166,7 @@ void ComboBoxWidget::showAsBeforeOpening()
 // selects it; closing without (Esc, F4, the focus gone) leaves the field
 // and the position as the opening found them, whatever was highlighted on
 // the way. The control says so also when the focus leaves it closed.
-void ComboBoxWidget::notified(WORD code)
+void ComboBoxPeer::notified(WORD code)
 {
     switch (code) {
     case CBN_DROPDOWN:
@@ -188,7 +188,7 @@ void ComboBoxWidget::notified(WORD code)
     }
 }
 
-bool ComboBoxWidget::complete(wchar_t typed)
+bool ComboBoxPeer::complete(wchar_t typed)
 {
     DWORD start = 0;
     DWORD end = 0;
@@ -214,14 +214,14 @@ bool ComboBoxWidget::complete(wchar_t typed)
 // Backspace takes the highlighted part, or else the character before the
 // caret, as in any text field, and leaves no item selected; the list's own
 // selection is cleared, since the drop-down list's would clear the text too.
-void ComboBoxWidget::eraseBack()
+void ComboBoxPeer::eraseBack()
 {
     CallWindowProcW(fieldDefault_, field_, WM_CHAR, VK_BACK, 0);
     position_.clear();
     SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
 }
 
-void ComboBoxWidget::step(int offset)
+void ComboBoxPeer::step(int offset)
 {
     setItemIndex(position_.step(offset, itemCount()));
     SendMessageW(field_, EM_SETSEL, 0, -1);

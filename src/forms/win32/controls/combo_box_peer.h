@@ -3,7 +3,7 @@
 #include <string>
 #include <windows.h>
 
-#include "controls/control_widget.h"
+#include "controls/control_peer.h"
 #include "drop_down_position.h"
 
 namespace forms {
@@ -12,13 +12,13 @@ namespace forms {
 // owns by the rule of DropDownPosition, not the standard control, whose own
 // selection follows every change of the field's text. Its text field is
 // subclassed for the keys that move the position, the control and its
-// drop-down part for the opening of the part (see combo_box_widget.cpp).
-class ComboBoxWidget : public ControlWidget {
+// drop-down part for the opening of the part (see combo_box_peer.cpp).
+class ComboBoxPeer : public ControlPeer {
 public:
-    explicit ComboBoxWidget(HWND handle);
-    ~ComboBoxWidget() override;
-    ComboBoxWidget(const ComboBoxWidget &) = delete;
-    ComboBoxWidget &operator=(const ComboBoxWidget &) = delete;
+    explicit ComboBoxPeer(HWND handle);
+    ~ComboBoxPeer() override;
+    ComboBoxPeer(const ComboBoxPeer &) = delete;
+    ComboBoxPeer &operator=(const ComboBoxPeer &) = delete;
 
     int ItemIndex() const { return position_.index(); }
     // Selects the item and shows its text; an index outside the items

@@ -11,10 +11,10 @@ namespace forms {
 // decimal key typing the decimal separator in force, whatever the keyboard
 // layout puts on that key. Its caret stops blinking while the text is long
 // (see SteadyCaret).
-class EditWidget : public QLineEdit {
+class EditPeer : public QLineEdit {
     Q_OBJECT
 public:
-    explicit EditWidget(QWidget *parent = nullptr);
+    explicit EditPeer(QWidget *parent = nullptr);
 
     QString Text() const { return text(); }
     // Where the separator that the keypad's decimal key types comes from.

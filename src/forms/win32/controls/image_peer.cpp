@@ -1,14 +1,14 @@
-#include "controls/image_widget.h"
+#include "controls/image_peer.h"
 
 namespace forms {
 
-ImageWidget::ImageWidget(HWND handle, const char *picture) : ControlWidget(handle), picture_(picture)
+ImagePeer::ImagePeer(HWND handle, const char *picture) : ControlPeer(handle), picture_(picture)
 {
     if (const SIZE size = picture_.size(); size.cx > 0 && size.cy > 0)
         SetWindowPos(handle, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ImageWidget::showPicture()
+void ImagePeer::showPicture()
 {
     if (shown_)
         return;

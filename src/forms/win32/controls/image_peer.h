@@ -2,16 +2,16 @@
 
 #include <windows.h>
 
-#include "controls/control_widget.h"
+#include "controls/control_peer.h"
 #include "controls/picture_resource.h"
 
 namespace forms {
 
 // A picture, which the control's size follows from its creation. The
 // control is given the picture itself when its window is first shown.
-class ImageWidget : public ControlWidget {
+class ImagePeer : public ControlPeer {
 public:
-    ImageWidget(HWND handle, const char *picture);
+    ImagePeer(HWND handle, const char *picture);
     void showPicture();
 
 private:

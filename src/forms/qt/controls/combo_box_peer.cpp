@@ -1,4 +1,4 @@
-#include "controls/combo_box_widget.h"
+#include "controls/combo_box_peer.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 
 namespace forms {
 
-ComboBoxWidget::ComboBoxWidget(QWidget *parent) : QComboBox(parent)
+ComboBoxPeer::ComboBoxPeer(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
@@ -17,16 +17,16 @@ ComboBoxWidget::ComboBoxWidget(QWidget *parent) : QComboBox(parent)
     // Leaving the field would look its text up among the items and select
     // the one it names.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
-    connect(this, &QComboBox::activated, this, &ComboBoxWidget::setItemIndex);
+    connect(this, &QComboBox::activated, this, &ComboBoxPeer::setItemIndex);
 }
 
-void ComboBoxWidget::setItemIndex(int index)
+void ComboBoxPeer::setItemIndex(int index)
 {
     position_.select(index, count());
     showItem();
 }
 
-void ComboBoxWidget::showItem()
+void ComboBoxPeer::showItem()
 {
     if (position_.index() >= 0) {
         setCurrentIndex(position_.index());
@@ -34,19 +34,19 @@ void ComboBoxWidget::showItem()
     }
 }
 
-void ComboBoxWidget::showPopup()
+void ComboBoxPeer::showPopup()
 {
     QComboBox::showPopup();
     // Qt's current index is the last item shown, not a completed one.
     view()->setCurrentIndex(model()->index(position_.index(), modelColumn()));
 }
 
-void ComboBoxWidget::setLineHeight(int height)
+void ComboBoxPeer::setLineHeight(int height)
 {
     view()->setItemDelegate(new FixedHeightDelegate(height, this));
 }
 
-bool ComboBoxWidget::completeWith(const QString &typed)
+bool ComboBoxPeer::completeWith(const QString &typed)
 {
     QLineEdit *field = lineEdit();
     std::vector<std::u16string> items;
@@ -69,7 +69,7 @@ bool ComboBoxWidget::completeWith(const QString &typed)
     return true;
 }
 
-void ComboBoxWidget::step(int offset)
+void ComboBoxPeer::step(int offset)
 {
     position_.step(offset, count());
     showItem();
@@ -78,13 +78,11 @@ void ComboBoxWidget::step(int offset)
 
 // Keys reach the combo box, which hands them on to its field; the moves of
 // the position are taken on the way.
-void ComboBoxWidget::keyPressEvent(QKeyEvent *event)
+void ComboBoxPeer::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {
     case Qt::Key_Up:
-    case Qt::Key_PageUp:
-        step(-1);
-        return;
+    case Qt::Key_PageUp: step(-1); return;
     case Qt::Key_Down:
     case Qt::Key_PageDown:
         if (event->modifiers() & Qt::AltModifier)
@@ -104,7 +102,7 @@ void ComboBoxWidget::keyPressEvent(QKeyEvent *event)
     QComboBox::keyPressEvent(event);
 }
 
-void ComboBoxWidget::wheelEvent(QWheelEvent *event)
+void ComboBoxPeer::wheelEvent(QWheelEvent *event)
 {
     // The wheel would change Qt's own current index behind ItemIndex's back.
     event->ignore();

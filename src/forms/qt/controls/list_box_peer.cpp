@@ -1,4 +1,4 @@
-#include "controls/list_box_widget.h"
+#include "controls/list_box_peer.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -8,7 +8,7 @@
 
 namespace forms {
 
-ListBoxWidget::ListBoxWidget(QWidget *parent) : FixedRowListView(parent)
+ListBoxPeer::ListBoxPeer(QWidget *parent) : FixedRowListView(parent)
 {
     setModel(new QStringListModel(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -27,7 +27,7 @@ ListBoxWidget::ListBoxWidget(QWidget *parent) : FixedRowListView(parent)
 // The frame's lines are drawn half a pixel in and smoothed, as the styles
 // draw the fields' frames: at a fractional scale a line on the edge itself
 // falls on a device row that the list's rounded paint area leaves out.
-bool ListBoxWidget::event(QEvent *event)
+bool ListBoxPeer::event(QEvent *event)
 {
     if (event->type() != QEvent::Paint)
         return FixedRowListView::event(event);
@@ -38,12 +38,12 @@ bool ListBoxWidget::event(QEvent *event)
     return true;
 }
 
-void ListBoxWidget::setLineHeight(int height)
+void ListBoxPeer::setLineHeight(int height)
 {
     setItemDelegate(new FixedHeightDelegate(height, this));
 }
 
-bool ListBoxWidget::append(const QString &line)
+bool ListBoxPeer::append(const QString &line)
 {
     QAbstractItemModel *lines = model();
     const int row = lines->rowCount();
@@ -56,12 +56,12 @@ bool ListBoxWidget::append(const QString &line)
     return true;
 }
 
-int ListBoxWidget::count() const
+int ListBoxPeer::count() const
 {
     return model()->rowCount();
 }
 
-QString ListBoxWidget::line(int row) const
+QString ListBoxPeer::line(int row) const
 {
     return model()->index(row, 0).data().toString();
 }

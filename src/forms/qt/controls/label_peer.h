@@ -15,10 +15,10 @@ namespace forms {
 // which a window not shown yet (the About window, at start) need not pay
 // for: a hidden label keeps its fit pending until its window asks for it,
 // just before it shows.
-class LabelWidget : public QLabel {
+class LabelPeer : public QLabel {
     Q_OBJECT
 public:
-    explicit LabelWidget(QWidget *parent = nullptr);
+    explicit LabelPeer(QWidget *parent = nullptr);
 
     QString Caption() const { return caption_; }
     void setCaption(const QString &caption);

@@ -1,4 +1,4 @@
-#include "controls/edit_widget.h"
+#include "controls/edit_peer.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -8,20 +8,20 @@
 
 namespace forms {
 
-EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
+EditPeer::EditPeer(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(INT_MAX);
     new SteadyCaret(this);
 }
 
-void EditWidget::focusInEvent(QFocusEvent *event)
+void EditPeer::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
         selectAll();
 }
 
-void EditWidget::keyPressEvent(QKeyEvent *event)
+void EditPeer::keyPressEvent(QKeyEvent *event)
 {
     const bool keypadDecimal = event->modifiers() == Qt::KeypadModifier &&
                                (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma);

@@ -9,9 +9,9 @@ namespace forms {
 
 // The Win32 side of a control: its child window of a standard class, with
 // what its window's parent needs to draw it and to point at it.
-class ControlWidget : public ClickTarget {
+class ControlPeer : public ClickTarget {
 public:
-    explicit ControlWidget(HWND handle) : handle_(handle) {}
+    explicit ControlPeer(HWND handle) : handle_(handle) {}
     HWND handle() const { return handle_; }
 
     std::optional<COLORREF> textColour;
