@@ -1,7 +1,8 @@
 #pragma once
 
-// The clock of the long-operand click benchmark, shared by the calculator
-// and the bare Qt window it is measured against: each round puts a pair of
+// The clock of the click benchmarks: the time from a click to the end of the
+// paint it brings. For the long-operand click, shared by the calculator and
+// the bare Qt window it is measured against, each round puts a pair of
 // operand texts into the two fields (untimed, with their own paints over),
 // clicks the button and waits for the label's paint; the time from the
 // click to the end of that paint is the round's. The fields are repainted
@@ -31,25 +32,21 @@ inline QString operand(qsizetype length, bool second)
     return QString(length - tail.size(), u'0') + tail;
 }
 
-// The median of `rounds` clicks in milliseconds; the first click, which
-// warms the caches, is not counted. Ends the program when a paint does not
-// come within 10 s.
-inline double medianClickMs(QAbstractButton *button, QWidget *label, QWidget *firstField, QWidget *secondField,
-                            int rounds, const std::function<void(const QString &, const QString &)> &setOperands,
-                            qsizetype length)
+// The median of `rounds` clicks on `button` in milliseconds, each timed
+// from the click to the end of the next paint of `painted`; `prepare` runs
+// untimed before each round. The first click, which warms the caches, is
+// not counted. Ends the program when a paint does not come within 10 s.
+inline double medianClickToPaintMs(QAbstractButton *button, QWidget *painted, int rounds,
+                                   const std::function<void(int round)> &prepare)
 {
-    const QString pairs[2] = {operand(length, false), operand(length, true)};
     PaintCounter watch;
-    label->installEventFilter(&watch);
+    painted->installEventFilter(&watch);
     // A press takes the focus from the fields, as the mouse does, and so
     // their cursors stop blinking: a blink repaints a whole field.
     button->setFocus(Qt::MouseFocusReason);
     std::vector<double> times;
     for (int round = 0; round <= rounds; ++round) {
-        const QString &text = pairs[round % 2];
-        setOperands(text, text);
-        firstField->repaint();
-        secondField->repaint();
+        prepare(round);
         QApplication::processEvents();
         const int before = watch.paints;
         QElapsedTimer clock;
@@ -57,7 +54,7 @@ inline double medianClickMs(QAbstractButton *button, QWidget *label, QWidget *fi
         button->click();
         while (watch.paints == before) {
             if (clock.elapsed() > 10'000) {
-                std::fprintf(stderr, "the label was not painted within 10 s of the click\n");
+                std::fprintf(stderr, "no paint came within 10 s of the click\n");
                 std::exit(1);
             }
             QApplication::processEvents();
@@ -67,6 +64,21 @@ inline double medianClickMs(QAbstractButton *button, QWidget *label, QWidget *fi
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// The long-operand click: each round puts the next pair of operands into
+// the fields and repaints them, untimed, then times the label's paint.
+inline double medianClickMs(QAbstractButton *button, QWidget *label, QWidget *firstField, QWidget *secondField,
+                            int rounds, const std::function<void(const QString &, const QString &)> &setOperands,
+                            qsizetype length)
+{
+    const QString pairs[2] = {operand(length, false), operand(length, true)};
+    return medianClickToPaintMs(button, label, rounds, [&](int round) {
+        const QString &text = pairs[round % 2];
+        setOperands(text, text);
+        firstField->repaint();
+        secondField->repaint();
+    });
 }
 
 // bench_... [MEGABYTES [ROUNDS]]

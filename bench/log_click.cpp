@@ -4,19 +4,15 @@
 // interleaved, to show whether a line costs more as the log grows.
 //
 //   bench_log_click [LINES [ROUNDS]]
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
+#include "click_to_paint.h"
 #include "create_forms.h"
 #include "layer_peers.h"
-#include "paint_counter.h"
 #include "forms/start_show_command.h"
 #include "forms/t_application.h"
 #include "unit1.h"
@@ -38,32 +34,10 @@ int main(int argc, char *argv[])
         log->append(QStringLiteral("Результат = 3"));
     QApplication::processEvents();
 
-    QAbstractButton *button = Form1->Button1->peer();
-    button->setFocus(Qt::MouseFocusReason);  // no caret blinking in a field
-    PaintCounter watch;
-    log->viewport()->installEventFilter(&watch);
-    std::vector<double> times;
-    // The first click, which warms the caches, is not counted.
-    for (int round = 0; round <= rounds; ++round) {
-        QApplication::processEvents();
-        const int before = watch.paints;
-        QElapsedTimer clock;
-        clock.start();
-        button->click();
-        while (watch.paints == before) {
-            if (clock.elapsed() > 10'000) {
-                std::fprintf(stderr, "the log was not repainted within 10 s of the click\n");
-                return 1;
-            }
-            QApplication::processEvents();
-        }
-        if (round > 0)
-            times.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
-    }
+    const double ms = click_bench::medianClickToPaintMs(Form1->Button1->peer(), log->viewport(), rounds, [](int) {});
     if (log->count() != lines + rounds - 1)
         return 1;
-    std::sort(times.begin(), times.end());
-    std::printf("%.4f\n", times[times.size() / 2]);
+    std::printf("%.4f\n", ms);
     application.destroyForms();
     return 0;
 }
