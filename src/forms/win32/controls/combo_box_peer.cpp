@@ -10,7 +10,7 @@ namespace forms {
 
 namespace {
 
-const wchar_t *const kWidgetProperty = L"VychislonComboBox";
+const wchar_t *const kPeerProperty = L"VychislonComboBox";
 
 std::u16string utf16(std::wstring_view text)
 {
@@ -34,9 +34,9 @@ std::wstring itemText(HWND list, int item)
     return text;
 }
 
-WNDPROC subclass(HWND window, WNDPROC procedure, void *widget)
+WNDPROC subclass(HWND window, WNDPROC procedure, void *peer)
 {
-    SetPropW(window, kWidgetProperty, widget);
+    SetPropW(window, kPeerProperty, peer);
     return reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure)));
 }
 
@@ -60,7 +60,7 @@ ComboBoxPeer::~ComboBoxPeer()
          {std::pair{field_, fieldDefault_}, std::pair{list_, listDefault_}, std::pair{handle(), controlDefault_}}) {
         if (IsWindow(window)) {
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
-            RemovePropW(window, kWidgetProperty);
+            RemovePropW(window, kPeerProperty);
         }
     }
 }
@@ -91,7 +91,7 @@ int ComboBoxPeer::itemCount() const
 // the standard control's.
 LRESULT CALLBACK ComboBoxPeer::fieldProcedure(HWND field, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(field, kWidgetProperty));
+    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(field, kPeerProperty));
     return catchingFailures([&]() -> LRESULT {
         if (message == WM_CHAR) {
             const auto typed = static_cast<wchar_t>(wParam);
@@ -131,7 +131,7 @@ LRESULT CALLBACK ComboBoxPeer::fieldProcedure(HWND field, UINT message, WPARAM w
 // shown, the field gets its text back and the part highlights the position.
 LRESULT CALLBACK ComboBoxPeer::listProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(list, kWidgetProperty));
+    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(list, kPeerProperty));
     return catchingFailures([&]() -> LRESULT {
         const LRESULT result = CallWindowProcW(combo->listDefault_, list, message, wParam, lParam);
         if (message == WM_WINDOWPOSCHANGED && (reinterpret_cast<const WINDOWPOS *>(lParam)->flags & SWP_SHOWWINDOW))
@@ -144,7 +144,7 @@ LRESULT CALLBACK ComboBoxPeer::listProcedure(HWND list, UINT message, WPARAM wPa
 // selects and shows the item that the field's text begins once more.
 LRESULT CALLBACK ComboBoxPeer::controlProcedure(HWND control, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(control, kWidgetProperty));
+    auto *combo = static_cast<ComboBoxPeer *>(GetPropW(control, kPeerProperty));
     return catchingFailures([&]() -> LRESULT {
         const bool releasedOpen = message == WM_LBUTTONUP && combo->dropped();
         const LRESULT result = CallWindowProcW(combo->controlDefault_, control, message, wParam, lParam);

@@ -38,26 +38,26 @@ struct NewControl {
     const ControlDescription &description;
     HFONT font;
     int width;
-    int lineHeight;  // 0: the class's own
+    int lineHeight;                 // 0: the class's own
     std::function<void()> resized;  // a label's, for its window's scroll bars
 };
 
 struct CreatedControl {
-    std::unique_ptr<ControlPeer> widget;
+    std::unique_ptr<ControlPeer> peer;
     std::unique_ptr<TObject> component;
 };
 
-template <class Component, class Widget>
-CreatedControl created(std::unique_ptr<Widget> widget)
+template <class Component, class Peer>
+CreatedControl created(std::unique_ptr<Peer> peer)
 {
-    auto component = std::make_unique<Component>(widget.get());
-    return {std::move(widget), std::move(component)};
+    auto component = std::make_unique<Component>(peer.get());
+    return {std::move(peer), std::move(component)};
 }
 
-template <class Component, class Widget>
+template <class Component, class Peer>
 CreatedControl createPlain(const NewControl &made)
 {
-    return created<Component>(std::make_unique<Widget>(made.window));
+    return created<Component>(std::make_unique<Peer>(made.window));
 }
 
 CreatedControl createLabel(const NewControl &made)
@@ -75,11 +75,11 @@ CreatedControl createEdit(const NewControl &made)
     return createPlain<TEdit, EditPeer>(made);
 }
 
-template <class Component, class Widget>
+template <class Component, class Peer>
 CreatedControl createCheckable(const NewControl &made)
 {
     SendMessageW(made.window, BM_SETCHECK, made.description.checked ? BST_CHECKED : BST_UNCHECKED, 0);
-    return createPlain<Component, Widget>(made);
+    return createPlain<Component, Peer>(made);
 }
 
 CreatedControl createListBox(const NewControl &made)
@@ -139,10 +139,10 @@ ControlKindRow rowOf(ControlKind kind)
     throw std::logic_error("an unknown control kind");
 }
 
-template <class Component, class Widget>
-std::unique_ptr<TObject> componentOver(Widget *widget)
+template <class Component, class Peer>
+std::unique_ptr<TObject> componentOver(Peer *peer)
 {
-    return std::make_unique<Component>(widget);
+    return std::make_unique<Component>(peer);
 }
 
 }  // namespace
@@ -183,23 +183,23 @@ HWND FormWindow::createControl(const ControlDescription &control, int index, DWO
     }
 
     const UINT id = kFirstControlId + static_cast<UINT>(index);
-    HWND child = CreateWindowExW(row.extendedStyle, row.className, toWide(control.caption).c_str(), style, place.left,
-                                 place.top, place.right - place.left, place.bottom - place.top, handle_,
-                                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr),
-                                 nullptr);
+    HWND child =
+        CreateWindowExW(row.extendedStyle, row.className, toWide(control.caption).c_str(), style, place.left, place.top,
+                        place.right - place.left, place.bottom - place.top, handle_,
+                        reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!child)
         throw std::runtime_error(std::string("the control could not be created: ") + control.name);
 
     HFONT font = control.font ? fonts_.emplace_back(createFont(*control.font, scaling)).get() : font_;
     SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
-    auto [widget, component] =
+    auto [peer, component] =
         row.create({child, control, font, place.right - place.left, lineHeight, [this] { updateScrollBars(); }});
     if (control.font)
-        widget->textColour = colourOf(control.font->colour);
+        peer->textColour = colourOf(control.font->colour);
     if (control.colour)
-        widget->background = colourOf(*control.colour);
-    widget->handCursor = control.cursor == Cursor::crHandPoint;
+        peer->background = colourOf(*control.colour);
+    peer->handCursor = control.cursor == Cursor::crHandPoint;
     AccessibilityAnnotations &annotations = AccessibilityAnnotations::instance();
     if (control.accessibleName)
         accessibleNames_.push_back(std::make_unique<AccessibleName>(child, toWide(control.accessibleName)));
@@ -207,10 +207,10 @@ HWND FormWindow::createControl(const ControlDescription &control, int index, DWO
         annotations.addDescription(child, toWide(control.accessibleDescription));
     if (control.announcesCaption)
         annotations.addPoliteLiveRegion(child);
-    clickTargets_.emplace(id, widget.get());
-    controlWidgets_.emplace(child, widget.get());
+    clickTargets_.emplace(id, peer.get());
+    controlPeers_.emplace(child, peer.get());
     components_.add(control.name, std::move(component));
-    widgets_.push_back(std::move(widget));
+    peers_.push_back(std::move(peer));
     return child;
 }
 
@@ -228,20 +228,20 @@ OwnedMenu FormWindow::createMenus()
         Menu addMenuBar(const MenuDescription &row)
         {
             menuBar.reset(CreateMenu());
-            auto widget = std::make_unique<MainMenuPeer>(menuBar.get());
-            window.components_.add(row.name, componentOver<TMainMenu>(widget.get()));
-            window.menus_.push_back(std::move(widget));
+            auto peer = std::make_unique<MainMenuPeer>(menuBar.get());
+            window.components_.add(row.name, componentOver<TMainMenu>(peer.get()));
+            window.menus_.push_back(std::move(peer));
             return menuBar.get();
         }
 
         Menu addContextMenu(const MenuDescription &row, bool ofClientArea)
         {
             OwnedMenu handle(CreatePopupMenu());
-            auto widget = std::make_unique<PopupMenuPeer>(handle.get());
-            window.components_.add(row.name, componentOver<TPopupMenu>(widget.get()));
+            auto peer = std::make_unique<PopupMenuPeer>(handle.get());
+            window.components_.add(row.name, componentOver<TPopupMenu>(peer.get()));
             if (ofClientArea)
-                window.contextMenu_ = widget.get();
-            window.menus_.push_back(std::move(widget));
+                window.contextMenu_ = peer.get();
+            window.menus_.push_back(std::move(peer));
             return window.contextMenus_.emplace_back(std::move(handle)).get();
         }
 
@@ -266,7 +266,7 @@ OwnedMenu FormWindow::createMenus()
         void addItem(std::unique_ptr<MenuItemPeer> item, const MenuDescription &row)
         {
             window.components_.add(row.name, componentOver<TMenuItem>(item.get()));
-            window.widgets_.push_back(std::move(item));
+            window.peers_.push_back(std::move(item));
         }
     };
     MenuBuilder builder(*this);

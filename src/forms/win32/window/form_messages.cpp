@@ -72,17 +72,16 @@ FormWindow::Answer FormWindow::onCommand(WPARAM wParam, LPARAM lParam)
     // manager presses one reached by Tab itself).
     if (LOWORD(wParam) == IDOK && lParam == 0) {
         HWND focus = GetFocus();
-        if (ControlPeer *widget = widgetOf(focus);
-            dynamic_cast<ButtonPeer *>(widget) || dynamic_cast<BitBtnPeer *>(widget))
+        if (ControlPeer *peer = peerOf(focus); dynamic_cast<ButtonPeer *>(peer) || dynamic_cast<BitBtnPeer *>(peer))
             SendMessageW(focus, BM_CLICK, 0, 0);
         return 0;
     }
-    if (auto *list = dynamic_cast<ComboBoxPeer *>(widgetOf(reinterpret_cast<HWND>(lParam))))
+    if (auto *list = dynamic_cast<ComboBoxPeer *>(peerOf(reinterpret_cast<HWND>(lParam))))
         list->notified(HIWORD(wParam));
     // Each click on a label counts, the second of a double click too.
     const auto found = clickTargets_.find(LOWORD(wParam));
     const bool labelDoubleClick =
-        HIWORD(wParam) == STN_DBLCLK && dynamic_cast<LabelPeer *>(widgetOf(reinterpret_cast<HWND>(lParam)));
+        HIWORD(wParam) == STN_DBLCLK && dynamic_cast<LabelPeer *>(peerOf(reinterpret_cast<HWND>(lParam)));
     if ((HIWORD(wParam) == 0 || labelDoubleClick) && found != clickTargets_.end() && found->second->click)
         found->second->click();
     return 0;
@@ -158,19 +157,19 @@ FormWindow::Answer FormWindow::onContextMenu(WPARAM, LPARAM where)
 
 FormWindow::Answer FormWindow::onStaticColours(WPARAM wParam, LPARAM lParam)
 {
-    ControlPeer *widget = widgetOf(reinterpret_cast<HWND>(lParam));
-    if (!widget)
+    ControlPeer *peer = peerOf(reinterpret_cast<HWND>(lParam));
+    if (!peer)
         return std::nullopt;
     auto context = reinterpret_cast<HDC>(wParam);
-    SetTextColor(context, widget->textColour.value_or(GetSysColor(COLOR_WINDOWTEXT)));
-    SetBkColor(context, widget->background.value_or(GetSysColor(COLOR_WINDOW)));
+    SetTextColor(context, peer->textColour.value_or(GetSysColor(COLOR_WINDOWTEXT)));
+    SetBkColor(context, peer->background.value_or(GetSysColor(COLOR_WINDOW)));
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
 }
 
 FormWindow::Answer FormWindow::onSetCursor(WPARAM wParam, LPARAM)
 {
-    ControlPeer *widget = widgetOf(reinterpret_cast<HWND>(wParam));
-    if (!widget || !widget->handCursor)
+    ControlPeer *peer = peerOf(reinterpret_cast<HWND>(wParam));
+    if (!peer || !peer->handCursor)
         return std::nullopt;
     SetCursor(LoadCursorW(nullptr, IDC_HAND));
     return TRUE;
@@ -179,11 +178,11 @@ FormWindow::Answer FormWindow::onSetCursor(WPARAM wParam, LPARAM)
 FormWindow::Answer FormWindow::onDrawItem(WPARAM, LPARAM lParam)
 {
     const auto &item = *reinterpret_cast<const DRAWITEMSTRUCT *>(lParam);
-    if (auto *button = dynamic_cast<BitBtnPeer *>(widgetOf(item.hwndItem))) {
+    if (auto *button = dynamic_cast<BitBtnPeer *>(peerOf(item.hwndItem))) {
         button->draw(item);
         return TRUE;
     }
-    if (auto *label = dynamic_cast<LabelPeer *>(widgetOf(item.hwndItem))) {
+    if (auto *label = dynamic_cast<LabelPeer *>(peerOf(item.hwndItem))) {
         label->draw(item);
         return TRUE;
     }
@@ -233,8 +232,8 @@ FormWindow::Answer FormWindow::onShowWindow(WPARAM wParam, LPARAM)
 {
     // Before the window is first seen, while it is still hidden.
     if (wParam)
-        for (const auto &[control, widget] : controlWidgets_)
-            if (auto *image = dynamic_cast<ImagePeer *>(widget))
+        for (const auto &[control, peer] : controlPeers_)
+            if (auto *image = dynamic_cast<ImagePeer *>(peer))
                 image->showPicture();
     return std::nullopt;
 }

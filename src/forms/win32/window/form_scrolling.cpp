@@ -29,7 +29,7 @@ void FormWindow::updateScrollBars()
         return;
     updatingScrollBars_ = true;
     Extent extent;
-    for (const auto &[child, widget] : controlWidgets_) {
+    for (const auto &[child, peer] : controlPeers_) {
         RECT place;
         GetWindowRect(child, &place);
         MapWindowPoints(nullptr, handle_, reinterpret_cast<POINT *>(&place), 2);

@@ -116,10 +116,10 @@ void FormWindow::runModalLoop()
     shownModally_ = false;
 }
 
-ControlPeer *FormWindow::widgetOf(HWND control) const
+ControlPeer *FormWindow::peerOf(HWND control) const
 {
-    const auto found = controlWidgets_.find(control);
-    return found == controlWidgets_.end() ? nullptr : found->second;
+    const auto found = controlPeers_.find(control);
+    return found == controlPeers_.end() ? nullptr : found->second;
 }
 
 }  // namespace forms

@@ -85,7 +85,7 @@ private:
     void createControls();
     HWND createControl(const ControlDescription &control, int index, DWORD keyboardStyle);
     OwnedMenu createMenus();
-    ControlPeer *widgetOf(HWND control) const;
+    ControlPeer *peerOf(HWND control) const;
     // The scroll bars, whenever the client area is smaller than the space
     // that the controls take.
     void updateScrollBars();
@@ -100,11 +100,11 @@ private:
     double scale_ = 1;
     std::vector<OwnedFont> fonts_;  // the window's and the controls' own
     std::vector<OwnedMenu> contextMenus_;
-    std::vector<std::unique_ptr<ClickTarget>> widgets_;
+    std::vector<std::unique_ptr<ClickTarget>> peers_;
     std::vector<std::unique_ptr<MenuPeer>> menus_;
     ComponentRegistry components_;
     std::map<UINT, ClickTarget *> clickTargets_;
-    std::map<HWND, ControlPeer *> controlWidgets_;
+    std::map<HWND, ControlPeer *> controlPeers_;
     std::vector<std::unique_ptr<AccessibleName>> accessibleNames_;
     const MenuPeer *contextMenu_ = nullptr;
     HWND lastFocus_ = nullptr;
