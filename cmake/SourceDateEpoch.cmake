@@ -5,9 +5,10 @@
 #
 # It reaches Qt's resource compiler, which records each file's time, through
 # the custom commands' launcher; the PE writer of objcopy through the
-# debug-information split (SplitDebugInfo.cmake); the dates in the Debian
-# package's documents through string(TIMESTAMP); the packages through CPack's
-# pre-build step (packaging/stage_file_times.cmake). The Windows linker is
+# debug-information split (SplitDebugInfo.cmake); the packages through
+# CPack's pre-build step (packaging/stage_file_times.cmake). The Debian
+# package's documents carry the release's date, from CHANGELOG.md
+# (packaging/release_notes.cmake). The Windows linker is
 # told to write no time stamp at all.
 set(no_history_date 1767225600)  # 2026-01-01 00:00:00 UTC
 if(NOT "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")

@@ -31,25 +31,25 @@ as_builder() {  # 1|2 command...
         (umask 002; TZ=Pacific/Kiritimati LOCPATH=$root/locales LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "${@:2}")
     fi
 }
-jobs() {  # 1|2
+job_count() {  # 1|2
     if [ "$1" = 1 ]; then nproc; else echo 1; fi
 }
 
 build() {  # builder source folder
     local linux=$3/linux windows=$3/windows arm64=$3/arm64
     as_builder "$1" cmake -S "$2" -B "$linux" -G Ninja -DBUILD_TESTING=OFF -DVYCHISLON_BENCHMARKS=OFF >/dev/null
-    as_builder "$1" cmake --build "$linux" -j "$(jobs "$1")" >/dev/null
+    as_builder "$1" cmake --build "$linux" -j "$(job_count "$1")" >/dev/null
     package "$1" "$linux" "$linux"
     as_builder "$1" cmake -S "$2" -B "$windows" -G Ninja --toolchain "$2/cmake/mingw-w64-x86_64-posix.cmake" \
         -DBUILD_TESTING=OFF -DVYCHISLON_BENCHMARKS=OFF >/dev/null
-    as_builder "$1" cmake --build "$windows" -j "$(jobs "$1")" >/dev/null
+    as_builder "$1" cmake --build "$windows" -j "$(job_count "$1")" >/dev/null
     package "$1" "$windows" "$windows"
     as_builder "$1" cmake -S "$2" -B "$arm64" -G Ninja --toolchain "$2/cmake/aarch64-linux-gnu.cmake" \
         -DBUILD_TESTING=OFF -DVYCHISLON_BENCHMARKS=OFF >/dev/null
-    as_builder "$1" cmake --build "$arm64" -j "$(jobs "$1")" >/dev/null
+    as_builder "$1" cmake --build "$arm64" -j "$(job_count "$1")" >/dev/null
     package "$1" "$arm64" "$arm64"
 }
-package() {  # builder build folder
+package() {  # builder build_folder output_folder
     as_builder "$1" cpack --config "$2/CPackConfig.cmake" -B "$3" >/dev/null 2>&1 ||
         { echo "check-reproducible.sh: cpack failed for $2" >&2; exit 1; }
 }
@@ -76,6 +76,7 @@ case "${1:-}" in
             arm64/src/batch/calc-batch arm64/src/batch/calc-batch.debug)
         ;;
     --packages)
+        [ $# -eq 4 ] || { echo "usage: $0 --packages LINUX_BUILD WINDOWS_BUILD ARM64_BUILD" >&2; exit 2; }
         for builder in 1 2; do
             folder=$first
             [ "$builder" = 1 ] || folder=$second/packages
