@@ -1,6 +1,7 @@
 #pragma once
 
-// calc-batch: runs Calculate over lines of SEP<TAB>OP<TAB>FIRST<TAB>SECOND
+// calc-batch: runs the calculation step (reading both operands, the
+// operation, printing) over lines of SEP<TAB>OP<TAB>FIRST<TAB>SECOND
 // read from standard input, one output line per input line, streaming. A
 // malformed line, a failed read, a failed write or a lack of memory ends the
 // run with a message on standard error and exit code 2; the answers made

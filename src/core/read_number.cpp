@@ -138,8 +138,6 @@ std::optional<N> valueOf(const ScannedNumber &scanned)
     return scanned.negative ? -value : value;
 }
 
-}  // namespace
-
 // Reading can raise no invalid operation or division by zero, and an
 // overflow always ends in rejection, so an accepted text leaves no failure
 // flag behind; a rejected one discards what its overflow set.
@@ -153,6 +151,8 @@ std::optional<N> readNumberIfValidAs(std::string_view text)
         settings.discardFailures();
     return value;
 }
+
+}  // namespace
 
 template <class N>
 N readNumberAs(std::string_view text)
