@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "number.h"
+#include "number_neighbours.h"
 #include "times_ten.h"
 
 namespace {
@@ -35,7 +36,7 @@ void expectAsMultiplying(calc::NumberBits start, std::size_t times)
 }
 
 constexpr std::uint16_t kFrom2To68 = calc::kExponentBias + 68;
-constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 63;
+using numbers::kLeadingBit;
 
 TEST(TimesTen, StepsAtShiftChangesAndTiesRoundAsMultiplying)
 {
