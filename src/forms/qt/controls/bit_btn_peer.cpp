@@ -1,5 +1,6 @@
 #include "controls/bit_btn_peer.h"
 
+#include <algorithm>
 #include <QBitmap>
 #include <QImage>
 #include <QStyleOptionButton>

@@ -326,7 +326,7 @@ void FixedRowListView::paintEvent(QPaintEvent *event)
         if (selectionModel() && selectionModel()->isSelected(index))
             option.state |= QStyle::State_Selected;
         if (enabled) {
-            const bool rowEnabled = model()->flags(index) & Qt::ItemIsEnabled;
+            const bool rowEnabled = isEnabledRow(number);
             if (!rowEnabled)
                 option.state &= ~QStyle::State_Enabled;
             option.palette.setCurrentColorGroup(rowEnabled ? QPalette::Normal : QPalette::Disabled);

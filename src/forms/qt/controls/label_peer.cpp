@@ -1,5 +1,6 @@
 #include "controls/label_peer.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>

@@ -160,9 +160,7 @@ void FormWindow::prepareFirstShow()
 {
     if (isVisible())
         return;
-    for (LabelPeer *label : clientArea_->findChildren<LabelPeer *>(Qt::FindDirectChildrenOnly))
-        label->fitPendingText();
-    updateClientExtent();
+    fitPendingLabels();
     for (ImagePeer *image : clientArea_->findChildren<ImagePeer *>(Qt::FindDirectChildrenOnly))
         image->readPendingPicture();
     for (BitBtnPeer *button : clientArea_->findChildren<BitBtnPeer *>(Qt::FindDirectChildrenOnly))
@@ -180,16 +178,20 @@ void FormWindow::prepareOtherWindows()
     }
 }
 
-// The labels fit their texts only now, so that a window never shown never
-// loads their fonts; the client area's extent takes their fitted sizes before
-// the scroll area lays it out for the first show.
+// The labels fit their texts only when their window is prepared or first
+// shown, so that a window never shown never loads their fonts; the client
+// area's extent takes their fitted sizes before the scroll area lays it out.
+void FormWindow::fitPendingLabels()
+{
+    for (LabelPeer *label : clientArea_->findChildren<LabelPeer *>(Qt::FindDirectChildrenOnly))
+        label->fitPendingText();
+    updateClientExtent();
+}
+
 void FormWindow::setVisible(bool visible)
 {
-    if (visible && !isVisible()) {
-        for (LabelPeer *label : clientArea_->findChildren<LabelPeer *>(Qt::FindDirectChildrenOnly))
-            label->fitPendingText();
-        updateClientExtent();
-    }
+    if (visible && !isVisible())
+        fitPendingLabels();
     QMainWindow::setVisible(visible);
 }
 

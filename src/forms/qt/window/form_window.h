@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <memory>
 #include <vector>
 
 #include "component_registry.h"
@@ -79,6 +78,7 @@ private:
     void applySystemColours();
     void colourControl(QWidget *control) const;
     void updateClientExtent();
+    void fitPendingLabels();
     void bringIntoView(QWidget *control);
     void fitOuterSize();
     void becomeDialogOfMainWindow();
