@@ -21,7 +21,7 @@ from calculator_windows import EDIT1, click_in, open_about, open_error_box  # no
 from clipboard_manager import ClipboardManager  # noqa: E402
 from checks import Checks  # noqa: E402
 from session_manager import SessionManager  # noqa: E402
-from private_display import private_display  # noqa: E402
+from side_by_side import run_side_by_side  # noqa: E402
 from x11_session import DEADLINE, find_window, wait_for  # noqa: E402
 
 SIGNALS = {signal.SIGTERM: 0, signal.SIGHUP: 0, signal.SIGINT: -signal.SIGINT}
@@ -96,10 +96,10 @@ def signal_in_the_loop(checks, program, display_name, manager_program, number):
 
 def clipboard_handed_over(checks, program, display_name, manager_program):
     """Edit1's text, copied, then SIGTERM: the normal end hands the clipboard
-    to a clipboard manager that answers only 1.5 s later, past the time the
-    loop has to end; `program` is built to give the loop 1 s, in place of
+    to a clipboard manager that answers only 0.8 s later, past the time the
+    loop has to end; `program` is built to give the loop 0.5 s, in place of
     the 2 s that would make the test wait 3 s."""
-    clipboard = ClipboardManager(display_name, delay=1.5)
+    clipboard = ClipboardManager(display_name, delay=0.8)
     run = Run(program, display_name, manager_program)
     conn = display.Display(display_name)
     try:
@@ -180,21 +180,26 @@ def ignored_signal_stays_ignored(checks, program, display_name, manager_program)
 
 def main():
     program, manager_program, short_normal_end_program = (os.path.abspath(path) for path in sys.argv[1:4])
-    checks = Checks()
-    with private_display() as env:
-        # Every program of the run starts on it, with its bus and runtime folder.
-        os.environ.update(env)
-        display_name = env["DISPLAY"]
+
+    def session_ends(checks, env):
         for open_window, name in ((None, "no window open"), (open_about, "the About window open"),
                                   (open_error_box, "an error box open")):
-            session_end(checks, program, display_name, manager_program, open_window, name)
-        for number in SIGNALS:
-            signal_in_the_loop(checks, program, display_name, manager_program, number)
-            signal_at_start(checks, program, display_name, manager_program, number)
-        ignored_signal_stays_ignored(checks, program, display_name, manager_program)
-        clipboard_handed_over(checks, short_normal_end_program, display_name, manager_program)
-    checks.summary()
+            session_end(checks, program, env["DISPLAY"], manager_program, open_window, name)
+        ignored_signal_stays_ignored(checks, program, env["DISPLAY"], manager_program)
 
+    def signals(checks, env):
+        for number in SIGNALS:
+            signal_in_the_loop(checks, program, env["DISPLAY"], manager_program, number)
+            signal_at_start(checks, program, env["DISPLAY"], manager_program, number)
+
+    def clipboard(checks, env):
+        clipboard_handed_over(checks, short_normal_end_program, env["DISPLAY"], manager_program)
+
+    checks = Checks()
+    # The clipboard manager's late answer is most of the run: the other
+    # parts go on meanwhile, each on a display of its own.
+    run_side_by_side(checks, session_ends, signals, clipboard)
+    checks.summary()
 
 if __name__ == "__main__":
     main()

@@ -21,7 +21,7 @@ from Xlib import X, display
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from calculator_windows import caption, open_error_box, open_popup  # noqa: E402
 from checks import Checks  # noqa: E402
-from private_display import private_display  # noqa: E402
+from side_by_side import run_side_by_side  # noqa: E402
 from x11_session import DEADLINE, click_at, close_as_window_manager, find_window, wait_for  # noqa: E402
 
 # Where Qt's plugins are installed, as Qt's own tool says.
@@ -211,29 +211,33 @@ def main():
     program = os.path.abspath(sys.argv[1])
     sanitized = sys.argv[2:] == ["sanitized"]
     folder = tempfile.mkdtemp()
+
+    def ends(checks, env):
+        display_name = env["DISPLAY"]
+        run_case(checks, program, display_name, "vychislon", "close")
+        run_case(checks, program, display_name, "vychislon", "sigterm")
+        run_case(checks, program, display_name, "vychislon", "context menu")
+        # The title comes from the file's own name; a copy, since the program's
+        # path resolves symbolic links. A full stop in the folder does not count.
+        os.mkdir(os.path.join(folder, "My.Apps"))
+        for name, title in (("MYTOOL.EXE", "Mytool"), ("My.Tool.exe", "My")):
+            copy = os.path.join(folder, "My.Apps", name)
+            shutil.copy(program, copy)
+            run_case(checks, copy, display_name, title, "close")
+
+    def captions_and_options(checks, env):
+        error_box_captions(checks, program, env["DISPLAY"], folder)
+        command_line_changes_nothing(checks, program, env["DISPLAY"], folder)
+
+    def failed_starts(checks, env):
+        start_failures(checks, program, env["DISPLAY"], folder, sanitized)
+
     checks = Checks()
     try:
-        with private_display() as env:
-            # Every program of the run starts on it, with its bus and runtime folder.
-            os.environ.update(env)
-            display_name = env["DISPLAY"]
-            run_case(checks, program, display_name, "vychislon", "close")
-            run_case(checks, program, display_name, "vychislon", "sigterm")
-            run_case(checks, program, display_name, "vychislon", "context menu")
-            # The title comes from the file's own name; a copy, since the program's
-            # path resolves symbolic links. A full stop in the folder does not count.
-            os.mkdir(os.path.join(folder, "My.Apps"))
-            for name, title in (("MYTOOL.EXE", "Mytool"), ("My.Tool.exe", "My")):
-                copy = os.path.join(folder, "My.Apps", name)
-                shutil.copy(program, copy)
-                run_case(checks, copy, display_name, title, "close")
-            error_box_captions(checks, program, display_name, folder)
-            command_line_changes_nothing(checks, program, display_name, folder)
-            start_failures(checks, program, display_name, folder, sanitized)
+        run_side_by_side(checks, ends, captions_and_options, failed_starts)
     finally:
         shutil.rmtree(folder)
     checks.summary()
-
 
 if __name__ == "__main__":
     main()
