@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 """The real program from the keyboard alone, on a real X server with a window
-manager (openbox), with real key presses (XTest, through xdotool): Enter on
-the focused «Посчитать», «Посчитать» from the menu bar and from the
-context-menu key, the context menu at the visible corner of a scrolled
-client area, F10 and the arrows to «О программе», Alt+F4 to close the About
-window, and a lone Alt to «Выход», which ends the program with exit code 0.
+manager (openbox), with real key presses (XTest): Enter on the focused
+«Посчитать», «Посчитать» from the menu bar and from the context-menu key,
+the context menu at the visible corner of a scrolled client area, F10 and
+the arrows to «О программе», Alt+F4 to close the About window, and a lone
+Alt to «Выход», which ends the program with exit code 0.
 With both operands empty, «Посчитать» shows its error box: that box is how
 the test sees that a command ran. Every wait polls for a state with a
 deadline. Run by Debian's python3, which has python3-xlib."""

@@ -9,13 +9,21 @@ import shutil
 import signal
 import subprocess
 import tempfile
+import time
 
-from Xlib import X
+from Xlib import X, XK
+from Xlib.ext import xtest
 
 from x11_session import DEADLINE, wait_for
 
 
 WINDOW_MANAGERS = ("openbox", "i3")
+
+# The time from one key press to the next, room for the program to act on
+# the first (open a menu, move the focus) before the second arrives.
+KEY_SPACING = 0.04
+# xdotool's names for the modifiers of a chord such as "alt+F4".
+MODIFIER_KEYS = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L", "super": "Super_L"}
 
 
 def window_manager_command(name, folder):
@@ -42,6 +50,7 @@ class DesktopSession:
                         XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
                         XDG_CACHE_HOME=os.path.join(self.folder, "cache"))
         self.conn = conn
+        self.last_key = 0.0
         self.window_manager = subprocess.Popen(window_manager_command(window_manager, self.folder), env=self.env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         check = conn.intern_atom("_NET_SUPPORTING_WM_CHECK")
@@ -59,8 +68,19 @@ class DesktopSession:
                                 start_new_session=True)
 
     def keys(self, *names):
-        """Real key presses (XTest) into the active window, one after another."""
-        subprocess.run(["xdotool", "key", "--delay", "40", *names], env=self.env, check=True, timeout=DEADLINE)
+        """Real key presses (XTest) into the active window, one after another,
+        each a name or a chord of names ("alt+F4") as xdotool spells them."""
+        for name in names:
+            codes = [self.conn.keysym_to_keycode(XK.string_to_keysym(MODIFIER_KEYS.get(part, part)))
+                     for part in name.split("+")]
+            assert all(codes), f"no key for {name!r} in the display's keyboard map"
+            time.sleep(max(0.0, self.last_key + KEY_SPACING - time.monotonic()))
+            for code in codes:
+                xtest.fake_input(self.conn, X.KeyPress, code)
+            for code in reversed(codes):
+                xtest.fake_input(self.conn, X.KeyRelease, code)
+            self.conn.sync()
+            self.last_key = time.monotonic()
 
     def active_window(self):
         """The id of the window the window manager has made active, or None."""
