@@ -18,8 +18,9 @@ id=$3  # the desktop id, as the build defines it
 lintian_accepted=$4
 cross_built=$5  # 1 for a package built for another CPU, 0 for this one's
 work=$(mktemp -d)
-started=  # the start of the package's program, run beside lintian
-trap '[ -z "$started" ] || wait "$started" 2>/dev/null; rm -rf "$work"' EXIT
+linted=  # lintian, and the start of the package's program, run beside the other checks
+started=
+trap 'for job in $linted $started; do wait "$job" 2>/dev/null; done; rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
@@ -71,13 +72,18 @@ check_modes "cmake --install" < <(cd "$work/stage" && find usr -printf '%M %p\n'
 cpack --config "$build/CPackConfig.cmake" -B "$work/deb" >/dev/null
 package=$(ls "$work"/deb/vychislon_*.deb)
 dpkg -x "$package" "$work/unpacked"
+# lintian reads the package while the other checks run: it takes about a
+# second. It warns when run as root, on standard error; its findings are on
+# standard output.
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+    --suppress-tags "$lintian_accepted" "$package" >"$work/lintian" 2>/dev/null &
+linted=$!
 check_tree "$work/unpacked" "the .deb"
 check_no_run_path "$work/unpacked/usr/bin/vychislon" "the .deb's program"
 cmp -s "$build/src/app/vychislon" "$work/unpacked/usr/bin/vychislon" &&
     ok "the .deb's program is the build's (stripped, its debug file in the build)" || fail "the .deb's program is not the build's"
-# The package's program starts and ends on a display of its own while
-# lintian reads the package: the two are independent, and each takes about
-# a second.
+# The package's program starts and ends on a display of its own meanwhile,
+# which also takes about a second.
 if [ "$cross_built" = 0 ]; then
     if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
         DEBIAN_FRONTEND=noninteractive apt-get install -y "$package" >/dev/null
@@ -91,13 +97,12 @@ if [ "$cross_built" = 0 ]; then
 fi
 hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon" >/dev/null &&
     ok "the .deb's program is hardened" || fail "the .deb's program: $(hardening-check --nocfprotection "$work/unpacked/usr/bin/vychislon")"
-# lintian warns when run as root, on standard error; its findings are on standard output.
-if findings=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
-        --suppress-tags "$lintian_accepted" "$package" 2>/dev/null); then
+if wait "$linted"; then
     ok "lintian --pedantic finds nothing but what the packaging accepts (${lintian_accepted:-nothing})"
 else
-    fail "lintian --pedantic:"$'\n'"$findings"
+    fail "lintian --pedantic:"$'\n'"$(cat "$work/lintian")"
 fi
+linted=
 depends=$(dpkg-deb -f "$package" Depends)
 [[ ", $depends," == *", qt6-translations-l10n,"* && "$depends" == *libqt6widgets6* ]] &&
     ok "the .deb depends on Qt's translations and libraries" || fail "the .deb's dependencies: $depends"
