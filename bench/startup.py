@@ -23,11 +23,16 @@ complete frame with their spread, the median resident memory, and each
 median over the first program's.
 
 With --instructions each program runs once under callgrind instead, which
-stops counting once the window shows the pixels that an ordinary run of the
-same program finished with: the instructions to the first complete frame,
-and how many fontconfig searches (FcFontSort, FcFontMatch) they made, figures
-that repeat from run to run where times do not."""
+is stopped once the window shows the pixels that an ordinary run of the same
+program finished with. Callgrind takes the stop only some time later, while
+the program goes on (with what it leaves for after its first frame), so the
+count ends where the last flush of the window's pixels to the X server
+before the stop ends (a repaint after the first complete frame and before
+the stop would count too): the instructions to the first complete frame,
+and how many fontconfig searches (FcFontSort, FcFontMatch) they made,
+figures that repeat from run to run where times do not."""
 import contextlib
+import glob
 import os
 import shutil
 import statistics
@@ -47,6 +52,8 @@ IDLE_SECONDS = 0.5
 # A text field's caret may blink between two copies: pixels that differ by
 # no more than a caret does still show the same frame.
 CARET_PIXELS = 64
+# What every Qt window's repaint ends with: its pixels handed to the X server.
+FLUSH = "QBackingStore::flush*"
 
 
 def resident_kib(pid):
@@ -157,14 +164,27 @@ def callgrind_counts(path, functions):
     return total, calls
 
 
+def flushed_counts(profile, functions):
+    """The instructions and calls of the parts that callgrind wrote at the end
+    of each flush (profile.1, profile.2, ...); what ran after the last flush
+    until the stop is left in `profile` itself, uncounted."""
+    total, calls = 0, dict.fromkeys(functions, 0)
+    for part in glob.glob(f"{glob.escape(profile)}.*"):
+        part_total, part_calls = callgrind_counts(part, functions)
+        total += part_total
+        for function, count in part_calls.items():
+            calls[function] += count
+    return total, calls
+
+
 def count_instructions(command, env, conn):
-    """Runs `command` under callgrind, which stops counting at its first complete frame."""
+    """Runs `command` under callgrind: the instructions to the end of its first complete frame's flush."""
     finished = one_run(command, env, conn)[3]
     with tempfile.TemporaryDirectory() as scratch:
         profile = os.path.join(scratch, "callgrind.out")
         started = time.monotonic()
-        process = start_watched(["valgrind", "--tool=callgrind", f"--callgrind-out-file={profile}"] + command,
-                                env, conn)
+        process = start_watched(["valgrind", "--tool=callgrind", f"--callgrind-out-file={profile}",
+                                 f"--dump-after={FLUSH}"] + command, env, conn)
         try:
             window, report = wait_for_first_map(conn)
             frames = frames_until_idle(conn, window, report, started,
@@ -187,7 +207,7 @@ def count_instructions(command, env, conn):
         finally:
             process.terminate()
             process.wait()
-        return callgrind_counts(profile, ["FcFontSort", "FcFontMatch"])
+        return flushed_counts(profile, ["FcFontSort", "FcFontMatch"])
 
 
 @contextlib.contextmanager
