@@ -18,7 +18,7 @@ build_packages=(
 )
 run_packages=(
     # the calculator's toolkit (libxcb1-dev: the X events it reads beside Qt)
-    qt6-base-dev libgl-dev libfontconfig-dev libxcb1-dev
+    qt6-base-dev libgl-dev libxcb1-dev
     # its platform plugin for a Wayland desktop without XWayland
     qt6-wayland
     # the fonts it draws with
@@ -67,7 +67,7 @@ windows_packages=(
 # host's through multiarch; Qt's code generators are the host's.
 arm64_packages=(
     g++-aarch64-linux-gnu
-    qt6-base-dev:arm64 libgl-dev:arm64 libfontconfig-dev:arm64
+    qt6-base-dev:arm64 libgl-dev:arm64
     # the tests and their exact reference, built for arm64
     libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64
     # the emulator they run under, and the host's compiler of their test locale

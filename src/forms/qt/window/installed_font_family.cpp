@@ -1,28 +1,31 @@
 #include "window/installed_font_family.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QHash>
-#include <fontconfig/fontconfig.h>
 
 namespace forms {
 
 namespace {
 
-QString matchedFamily(const char *family)
+// A missing family is given the one fontconfig matches for its class: its
+// own rules class both stored names, "MS Sans Serif" and "Tahoma", as
+// sans-serif, and any name they leave unclassed too. Qt's font database
+// stands for that class under "Sans Serif", the application's default
+// family on a bare X session: asked at the default font's size, it resolves
+// through the font engine the menu bar draws with anyway, without a
+// fontconfig search of our own. The face differs from fontconfig's own match
+// only where a configuration aliases a stored name to a face of its own or
+// classes it otherwise.
+QString resolvedFamily(const char *storedFamily)
 {
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern *match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8 *matched = nullptr;
-    QString installed = QString::fromUtf8(family);
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &matched) == FcResultMatch)
-        installed = QString::fromUtf8(reinterpret_cast<const char *>(matched));
-    if (match)
-        FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
-    return installed;
+    const QString family = QString::fromUtf8(storedFamily);
+    if (!QFontDatabase::styles(family).isEmpty())
+        return family;
+    QFont sansSerif = QGuiApplication::font();
+    sansSerif.setFamily(QStringLiteral("Sans Serif"));
+    return QFontInfo(sansSerif).family();
 }
 
 }  // namespace
@@ -33,7 +36,7 @@ QString installedFontFamily(const char *storedFamily)
     const QByteArray key(storedFamily);
     auto found = installed.constFind(key);
     if (found == installed.constEnd())
-        found = installed.insert(key, matchedFamily(storedFamily));
+        found = installed.insert(key, resolvedFamily(storedFamily));
     return *found;
 }
 
