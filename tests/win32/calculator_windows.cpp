@@ -53,6 +53,18 @@ void pumpMessages()
     }
 }
 
+bool pumpMessagesUntil(const std::function<bool()> &done)
+{
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    for (ULONGLONG now = GetTickCount64(); !done(); now = GetTickCount64()) {
+        if (now >= deadline)
+            return false;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now), QS_ALLINPUT);
+        pumpMessages();
+    }
+    return true;
+}
+
 bool quitIsQueued()
 {
     MSG message;

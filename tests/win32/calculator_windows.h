@@ -38,6 +38,9 @@ std::wstring textOf(HWND window);
 bool checked(HWND button);
 // Handles what is queued, without waiting.
 void pumpMessages();
+// Handles messages as they come until `done` holds or 5 s have passed;
+// whether it held.
+bool pumpMessagesUntil(const std::function<bool()> &done);
 bool quitIsQueued();
 
 // A menu item's command as the menu itself sends it.

@@ -61,7 +61,8 @@ TEST_F(CalculatorWindows, TheApplicationWindowIsTitledAndAgreesToEndTheSession)
 TEST_F(CalculatorWindows, TheTaskbarEntryIsTheApplicationWindowWithItsThreeCommands)
 {
     HWND entry = forms::applicationWindow();
-    EXPECT_TRUE(IsWindowVisible(entry));
+    // It is shown once the main window's first frame is painted.
+    EXPECT_TRUE(pumpMessagesUntil([entry] { return IsWindowVisible(entry) != 0; }));
     RECT place;
     GetWindowRect(entry, &place);
     EXPECT_EQ(place.right - place.left, 0);

@@ -17,6 +17,8 @@ namespace {
 
 HWND theApplicationWindow = nullptr;
 
+constexpr UINT_PTR kTaskbarEntryTimer = 1;
+
 BOOL CALLBACK noteVisibleForm(HWND window, LPARAM found)
 {
     if (IsWindowVisible(window) && isFormWindow(window))
@@ -102,6 +104,7 @@ std::string TApplication::Toolkit::title() const
 
 void TApplication::Toolkit::minimise(std::vector<HWND> forms, int showCommand)
 {
+    showTaskbarEntry();
     if (IsIconic(window_))
         return;
     hiddenForms_ = std::move(forms);
@@ -124,6 +127,16 @@ void TApplication::Toolkit::restore()
 LRESULT TApplication::Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_TIMER:
+        // The timer's message comes when no painting is left; the entry waits
+        // on while anything else is queued, so that the loop has been idle
+        // and the finished frame has reached the screen.
+        if (wParam == kTaskbarEntryTimer) {
+            if (MSG queued; !PeekMessageW(&queued, nullptr, 0, 0, PM_NOREMOVE))
+                showTaskbarEntry();
+            return 0;
+        }
+        break;
     case WM_SETTINGCHANGE:
         application_.readDecimalSeparator();
         break;
@@ -170,17 +183,31 @@ LRESULT TApplication::Toolkit::handleMessage(HWND window, UINT message, WPARAM w
 void TApplication::Toolkit::showMainWindow(FormWindow &form, int showCommand)
 {
     HWND window = form.handle();
-    // The taskbar entry: the application window is shown, at no size. It
-    // comes before the main form: shown after the form's activation, it gets
-    // no entry on Wine's taskbar.
+    taskbarEntryPending_ = true;
+    if (showCommand == kShowMinNoActive) {
+        minimise({window}, SW_SHOWMINNOACTIVE);
+        return;
+    }
+    ShowWindow(window, showCommand == kShowMaximized ? SW_SHOWMAXIMIZED : SW_SHOW);
+    SetTimer(window_, kTaskbarEntryTimer, USER_TIMER_MINIMUM, nullptr);
+}
+
+// The application window is shown, at no size, without the activation,
+// which stays with the form; the taskbar is then asked to look again: shown
+// after the form, it would get no entry until some window came or went.
+void TApplication::Toolkit::showTaskbarEntry()
+{
+    if (!taskbarEntryPending_)
+        return;
+    cancelTaskbarEntry();
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     askTheTaskbarToLookAgain();
-    if (showCommand == kShowMinNoActive)
-        minimise({window}, SW_SHOWMINNOACTIVE);
-    else if (showCommand == kShowMaximized)
-        ShowWindow(window, SW_SHOWMAXIMIZED);
-    else
-        ShowWindow(window, SW_SHOW);
+}
+
+void TApplication::Toolkit::cancelTaskbarEntry()
+{
+    taskbarEntryPending_ = false;
+    KillTimer(window_, kTaskbarEntryTimer);
 }
 
 void TApplication::Toolkit::runLoop()
@@ -197,6 +224,7 @@ void TApplication::Toolkit::endLoop()
 
 void TApplication::Toolkit::formsHidden()
 {
+    cancelTaskbarEntry();
     ShowWindow(window_, SW_HIDE);
 }
 

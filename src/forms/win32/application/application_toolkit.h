@@ -39,10 +39,16 @@ private:
     // hidden, and come back when the entry is restored.
     void minimise(std::vector<HWND> forms, int showCommand);
     void restore();
+    // The taskbar entry, which no pixel of the main form needs: shown once
+    // the form's first frame is painted (the timer's message comes only when
+    // no painting is left), or at once where the program is minimised first.
+    void showTaskbarEntry();
+    void cancelTaskbarEntry();
 
     TApplication &application_;
     HWND window_ = nullptr;
     std::vector<HWND> hiddenForms_;
+    bool taskbarEntryPending_ = false;
 };
 
 }  // namespace forms

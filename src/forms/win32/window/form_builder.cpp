@@ -1,5 +1,6 @@
 // Building a form's controls and menus from its description.
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -150,9 +151,11 @@ std::unique_ptr<TObject> componentOver(Peer *peer)
 // The dialog manager moves the focus along the controls' stacking order:
 // Tab to the next tab stop, the arrows within a group, which runs from a
 // control with WS_GROUP to the next. So each control that takes the focus
-// comes after the one before it in the keyboard's order (for the two windows
-// that is the stored order already); a control that takes none is a group
-// of its own.
+// comes after the one before it in the keyboard's order; a control that
+// takes none is a group of its own. Each new child goes below the ones
+// before it, so the stacking order starts as the stored order, and only a
+// control not already just after the one before it is moved (for the two
+// windows that is none: their stored order is the keyboard's).
 void FormWindow::createControls()
 {
     const std::vector<FocusStop> stops = keyboardOrder(description_);
@@ -162,9 +165,17 @@ void FormWindow::createControls()
     std::vector<HWND> controls;
     for (std::size_t row = 0; row < description_.controls.size(); ++row)
         controls.push_back(createControl(description_.controls[row], int(row), keyboardStyles[row]));
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        SetWindowPos(controls[stops[i].control], controls[stops[i - 1].control], 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    std::vector<HWND> stacking = controls;  // from the top
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        HWND previous = controls[stops[i - 1].control];
+        HWND control = controls[stops[i].control];
+        const auto above = std::find(stacking.begin(), stacking.end(), previous);
+        if (above + 1 != stacking.end() && above[1] == control)
+            continue;
+        stacking.erase(std::find(stacking.begin(), stacking.end(), control));
+        stacking.insert(std::find(stacking.begin(), stacking.end(), previous) + 1, control);
+        SetWindowPos(control, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 HWND FormWindow::createControl(const ControlDescription &control, int index, DWORD keyboardStyle)
