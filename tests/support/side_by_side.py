@@ -50,8 +50,8 @@ def _run_part(part, results):
 
 def run_side_by_side(checks, *parts):
     """Runs each `part(checks, env)` as said above; adds their passed checks
-    to `checks`, or raises the first failure after printing every part's
-    output."""
+    to `checks`, and after printing every part's output raises the failures
+    of those that failed."""
     context = multiprocessing.get_context("fork")
     running = []
     for part in parts:
