@@ -3,13 +3,7 @@
 # the case fails for the reason it shows and not for a mistake of its own).
 #   cmake -DCXX=<compiler> -DSOURCE=<file> -DINCLUDES=<directories> [-DFIRST=<header>] [-DCASE=<macro>] -P CheckBinds.cmake
 cmake_minimum_required(VERSION 3.25)
-set(flags -std=c++20 -fsyntax-only)
-foreach(directory ${INCLUDES})
-    list(APPEND flags -I${directory})
-endforeach()
-if(FIRST)  # read before the source, precompiled when FIRST.gch is usable
-    list(APPEND flags -include ${FIRST})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/WithoutQtFlags.cmake)
 if(CASE)
     list(APPEND flags -D${CASE})
 endif()

@@ -4,13 +4,7 @@
 # backend of the layer.
 #   cmake -DCXX=<compiler> -DSOURCES=<files> -DINCLUDES=<directories> [-DFIRST=<header>] -P CheckWithoutQt.cmake
 cmake_minimum_required(VERSION 3.25)
-set(flags -std=c++20 -fsyntax-only)
-foreach(directory ${INCLUDES})
-    list(APPEND flags -I${directory})
-endforeach()
-if(FIRST)  # read before the source, precompiled when FIRST.gch is usable
-    list(APPEND flags -include ${FIRST})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/WithoutQtFlags.cmake)
 # One command a source, all in one call: execute_process runs its commands
 # side by side (as a pipeline, though none reads its input).
 set(commands "")
